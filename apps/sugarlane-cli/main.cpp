@@ -1,0 +1,26 @@
+// The game without a window: the same rules on a fixed frame step, for tests, benchmarks and
+// simulated players.
+#include "common/LaunchOptions.h"
+#include "platform/Log.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Sugarlane headless: play, check and measure the game without a window", "sugarlane-cli"};
+    sl::LaunchOptions options;
+    sl::addLaunchOptions(app, options);
+    app.require_subcommand(0, 1);
+
+    auto* where = app.add_subcommand("where", "Print the data folder and the save file in use");
+
+    sl::parseOrExit(app, argc, argv);
+    sl::Log::setLevel(options.logLevel);
+
+    if (*where) {
+        std::cout << "data: " << options.dataDir.string() << "\nsave: " << options.savePath.string()
+                  << "\nseed: " << options.seed << "\n";
+        return 0;
+    }
+    std::cout << app.help();
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace sl {
+
+// A data file (table, level, guide, panel list, save) that cannot be used as it stands. The message
+// names the file, the place in it and what was expected, so a person editing the data can fix it.
+class DataError : public std::runtime_error {
+  public:
+    DataError(std::string file, std::string place, const std::string& problem)
+        : std::runtime_error(compose(file, place, problem)), file_(std::move(file)),
+          place_(std::move(place)) {}
+
+    const std::string& file() const { return file_; }
+    const std::string& place() const { return place_; }
+
+  private:
+    static std::string compose(const std::string& file, const std::string& place,
+                               const std::string& problem) {
+        std::string text = file;
+        if (!place.empty())
+            text += ": " + place;
+        return text + ": " + problem;
+    }
+
+    std::string file_;
+    std::string place_;
+};
+
+} // namespace sl

@@ -1,0 +1,77 @@
+#include "platform/Resources.h"
+
+#include "platform/DataError.h"
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace sl {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kExtensions{"", ".csv", ".json", ".txt"};
+
+// Resource names come from data files; none of them may reach outside the data root.
+bool staysInsideRoot(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\')
+        return false;
+    std::filesystem::path relative{std::string(name)};
+    for (const auto& part : relative) {
+        if (part == "..")
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Resources::Resources(std::filesystem::path dataRoot) : root_(std::move(dataRoot)) {}
+
+std::filesystem::path Resources::defaultDataRoot() {
+    if (const char* fromEnv = std::getenv("SUGARLANE_DATA_DIR"); fromEnv && *fromEnv)
+        return fromEnv;
+    return SUGARLANE_DEFAULT_DATA_DIR;
+}
+
+std::optional<std::filesystem::path> Resources::find(std::string_view name) const {
+    if (!staysInsideRoot(name))
+        return std::nullopt;
+    for (auto extension : kExtensions) {
+        auto candidate = root_ / (std::string(name) + std::string(extension));
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(candidate, ignored))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+std::string Resources::readText(std::string_view name) const {
+    auto path = find(name);
+    if (!path)
+        throw DataError(std::string(name), "", "file not found under " + root_.string());
+    std::ifstream in(*path, std::ios::binary);
+    if (!in)
+        throw DataError(path->string(), "", "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+nlohmann::json Resources::readJson(std::string_view name) const {
+    auto path = find(name);
+    return parseJson(readText(name), path ? path->string() : std::string(name));
+}
+
+nlohmann::json Resources::parseJson(std::string_view text, const std::string& sourceName) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw DataError(sourceName, "byte " + std::to_string(e.byte),
+                        "not valid JSON (" + std::string(e.what()) + ")");
+    }
+}
+
+} // namespace sl

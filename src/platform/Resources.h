@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sl {
+
+// Maps the game's resource names ("Data/GameObj", "Data/level/lv7_1", "UIPanelType") to files under
+// one data root and reads them. Names carry no extension; the known ones are tried in order.
+class Resources final {
+  public:
+    explicit Resources(std::filesystem::path dataRoot);
+
+    // The data root given by SUGARLANE_DATA_DIR, else the assets folder the game was built with.
+    static std::filesystem::path defaultDataRoot();
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // The file a name stands for, or nothing when no such file exists or the name leaves the root.
+    std::optional<std::filesystem::path> find(std::string_view name) const;
+    bool exists(std::string_view name) const { return find(name).has_value(); }
+
+    // Whole text of a resource; a missing one is a DataError naming it.
+    std::string readText(std::string_view name) const;
+    // Parsed JSON of a resource; a syntax error is a DataError with the byte position.
+    nlohmann::json readJson(std::string_view name) const;
+
+    // JSON from text already in memory (tests, and readers that got text elsewhere).
+    static nlohmann::json parseJson(std::string_view text, const std::string& sourceName);
+
+  private:
+    std::filesystem::path root_;
+};
+
+} // namespace sl

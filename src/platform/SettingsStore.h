@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sl {
+
+// The player's persistent key-value store: text keys, each holding a 32-bit integer, a text or a
+// 32-bit float. A read passes a default, returned when the key is absent or holds another kind.
+// Every write is its own durable transaction, so a kill right after a write loses nothing.
+class SettingsStore final {
+  public:
+    // Opens (or creates, mode 0600) the store file. A file that is not a store is reported with a
+    // DataError and left untouched.
+    static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
+    // A store that lives in memory only (tests, throwaway runs).
+    static std::unique_ptr<SettingsStore> openInMemory();
+    // $XDG_DATA_HOME/sugarlane/save.db, or ~/.local/share/sugarlane/save.db.
+    static std::filesystem::path defaultPath();
+
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int getInt(std::string_view key, int fallback) const;
+    std::string getString(std::string_view key, std::string_view fallback) const;
+    float getFloat(std::string_view key, float fallback) const;
+
+    void setInt(std::string_view key, int value);
+    void setString(std::string_view key, std::string_view value);
+    void setFloat(std::string_view key, float value);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+
+    const std::string& location() const { return location_; }
+
+  private:
+    enum class Kind { Int = 0, String = 1, Float = 2 };
+
+    SettingsStore(sqlite3* db, std::string location);
+    void prepare();
+    sqlite3_stmt* readValue(std::string_view key, Kind kind) const;
+    void write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bind);
+    void fail(const std::string& what) const;
+
+    sqlite3* db_;
+    std::string location_;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+};
+
+} // namespace sl
