@@ -1,0 +1,23 @@
+#include "platform/Services.h"
+
+#include "platform/headless/MemoryLeaderboard.h"
+#include "platform/headless/OfflineTimeQuery.h"
+#include "platform/headless/RecordingAnalytics.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/ScriptedAds.h"
+#include "platform/headless/ScriptedPurchases.h"
+
+namespace sl {
+
+Services Services::headless() {
+    Services s;
+    s.audio = std::make_unique<RecordingAudio>();
+    s.purchases = std::make_unique<ScriptedPurchases>();
+    s.ads = std::make_unique<ScriptedAds>();
+    s.analytics = std::make_unique<RecordingAnalytics>();
+    s.leaderboard = std::make_unique<MemoryLeaderboard>();
+    s.time = std::make_unique<OfflineTimeQuery>();
+    return s;
+}
+
+} // namespace sl

@@ -1,0 +1,112 @@
+#include "platform/DataError.h"
+#include "platform/SettingsStore.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sl {
+namespace {
+
+class SettingsStoreFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("sugarlane-store-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        path_ = dir_ / "nested" / "save.db";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path dir_;
+    std::filesystem::path path_;
+};
+
+TEST(SettingsStore, ReadsReturnTheDefaultForAbsentKeysAndForOtherKinds) {
+    auto store = SettingsStore::openInMemory();
+    EXPECT_EQ(store->getInt("Gold", 7), 7);
+    store->setInt("Gold", 120);
+    store->setString("DB_language", "German");
+    store->setFloat("Volume", 0.25f);
+
+    EXPECT_EQ(store->getInt("Gold", 0), 120);
+    EXPECT_EQ(store->getString("DB_language", ""), "German");
+    EXPECT_FLOAT_EQ(store->getFloat("Volume", 1.0f), 0.25f);
+    // A key read as another kind than it holds gives the default, never a converted value.
+    EXPECT_EQ(store->getString("Gold", "none"), "none");
+    EXPECT_EQ(store->getInt("DB_language", -1), -1);
+    EXPECT_FLOAT_EQ(store->getFloat("Gold", 2.5f), 2.5f);
+
+    // Writing another kind replaces the value and its kind.
+    store->setString("Gold", "lots");
+    EXPECT_EQ(store->getInt("Gold", -3), -3);
+    EXPECT_EQ(store->getString("Gold", ""), "lots");
+}
+
+TEST(SettingsStore, KeepsExtremeValuesAndAwkwardText) {
+    auto store = SettingsStore::openInMemory();
+    store->setInt("min", INT32_MIN);
+    store->setInt("max", INT32_MAX);
+    const std::string awkward = std::string("tab\tline\nquote' nul") + '\0' + "end";
+    store->setString("awkward", awkward);
+    EXPECT_EQ(store->getInt("min", 0), INT32_MIN);
+    EXPECT_EQ(store->getInt("max", 0), INT32_MAX);
+    EXPECT_EQ(store->getString("awkward", ""), awkward);
+    EXPECT_TRUE(store->hasKey("min"));
+    store->deleteKey("min");
+    EXPECT_FALSE(store->hasKey("min"));
+}
+
+TEST_F(SettingsStoreFile, SurvivesReopeningAndIsPrivateToThePlayer) {
+    {
+        auto store = SettingsStore::open(path_);
+        store->setInt("LevelMax", 12);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(path_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    auto again = SettingsStore::open(path_);
+    EXPECT_EQ(again->getInt("LevelMax", 0), 12);
+}
+
+TEST_F(SettingsStoreFile, AWriteSurvivesAKillRightAfterItReturns) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SettingsStore::open(path_);
+        store->setInt("Gold", 4242);
+        store->setString("DB_language", "Korean");
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto store = SettingsStore::open(path_);
+    EXPECT_EQ(store->getInt("Gold", 0), 4242);
+    EXPECT_EQ(store->getString("DB_language", ""), "Korean");
+}
+
+TEST_F(SettingsStoreFile, AFileThatIsNotASaveIsReportedAndLeftUntouched) {
+    std::filesystem::create_directories(path_.parent_path());
+    const std::string content = "these are my notes, not a save\n";
+    std::ofstream(path_) << content;
+
+    try {
+        SettingsStore::open(path_);
+        FAIL() << "opening a text file as a save must fail";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find(path_.string()), std::string::npos);
+    }
+    std::ifstream in(path_);
+    std::string after((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(after, content);
+    EXPECT_FALSE(std::filesystem::exists(path_.string() + "-wal"));
+}
+
+} // namespace
+} // namespace sl
