@@ -1,0 +1,128 @@
+#pragma once
+
+#include "data/DataTable.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace sl {
+
+class Resources;
+class SettingsStore;
+
+// Owns the game's configuration tables for the whole run and the flags the rooms share through it.
+// Reached through DataManager::instance, set while the object lives.
+class DataManager final {
+  public:
+    // Which table defines a board key (the key index htDataCache).
+    enum class dDataType { dDataGameObj = 0, dDataGameBarrier = 1, dDataIce = 2, dDataGameTop = 3 };
+
+    static inline DataManager* instance = nullptr;
+
+    explicit DataManager(const Resources& resources);
+    ~DataManager();
+    DataManager(const DataManager&) = delete;
+    DataManager& operator=(const DataManager&) = delete;
+
+    // Loads all 32 tables into their holders, then the key index. Runs once: isLoad is cleared by the
+    // first call that succeeds. A missing or malformed table throws DataError and leaves every holder
+    // as it was, so the game never runs on half its data.
+    void LocalStaticLoadData();
+    // Reads and parses the table "Data/" + sName.
+    DataTable LoadData(std::string_view sName) const;
+    // Maps every key of GameObj, GameBarrier, Ice and GameTop (in that order, file order within each)
+    // to its table; an empty or already indexed key keeps its first entry and is logged.
+    void initKeyCache();
+
+    // The table a board key belongs to, or nothing when no indexed table defines it.
+    const dDataType* keyType(std::string_view key) const;
+    const DataTable& tableOf(dDataType type) const;
+
+    const Resources& resources() const { return resources_; }
+
+    // The player's store, when the run has one (daily-task counters live there).
+    void setSettingsStore(SettingsStore* store) { settings_ = store; }
+    SettingsStore* settingsStore() const { return settings_; }
+
+    // pending: advance the player's daily-task counter of this kind by count in the settings store
+    // (key catalogue of the saved-state room); does nothing until that room fills it in.
+    void SetChallenge(int type, int count);
+    // pending: read the player's daily-task counter of this kind from the settings store; 0 until the
+    // saved-state room fills it in.
+    int getChallenge(int type) const;
+
+    // The scripted-drop list for board column i - 1 (i = 1 … 9); nothing outside that range.
+    std::deque<std::string>* levelList(int i);
+
+    // The 32 tables, in load order.
+    DataTable dDataBuyGold;
+    DataTable dDataLevel1;
+    DataTable dDataLevel1_1;
+    DataTable dDataLevel2;
+    DataTable dDataLevel2_1;
+    DataTable dDataBuyDaojuChina;
+    DataTable dDataBuyDaojuGoogle;
+    DataTable dDataLevelSelect;
+    DataTable dDataGameSub;
+    DataTable dDataLanguage;
+    DataTable dDataGameObj;
+    DataTable dDataAudio;
+    DataTable dDataGameTop;
+    DataTable dDataGameBarrier;
+    DataTable dDataGamePush;
+    DataTable dDataPayGold;
+    DataTable dDataPayGoldChina;
+    DataTable dDataActivity;
+    DataTable dDataGameTransfer;
+    DataTable dDataIce;
+    DataTable dDataSkill;
+    DataTable dDataMapBtnConf;
+    DataTable dDatazhuanpan;
+    DataTable dDataWinStartReward;
+    DataTable dDatazhuanpanMoney;
+    DataTable dDataChallenge;
+    DataTable dDataSign;
+    DataTable dDataSignchina;
+    DataTable dDataVipDay;
+    DataTable dDataGameGuide;
+    DataTable dDataTreasureBox;
+    DataTable dDataAwardCatalogue;
+
+    // Board key -> the table that defines it.
+    std::map<std::string, dDataType, std::less<>> htDataCache;
+    // True until the tables have been loaded.
+    bool isLoad = true;
+
+    // Start-up flags set before the tables load.
+    int RunSystem = 0;
+    bool isLocalPackage = true;
+
+    // Distance between neighbouring cells in world units.
+    static constexpr float CandySzie = 0.76f;
+
+    // The level the player chose.
+    int iSelectNowLv = 1;
+    // Scripted drops of the first levels: list i feeds board column i - 1, first entry first.
+    std::deque<std::string> level1, level2, level3, level4, level5, level6, level7, level8, level9;
+
+    // Per-level flags reset by level loading and read by play.
+    bool bRateUsUIOpen = false;
+    bool NowPanda = false;
+    bool isPanda = false;
+    int iPandaCount = 0;
+    int SkillRow = -1;
+    int SkillCol = -1;
+    bool bRetryAdd2Skill = false;
+    bool isreplay = false;
+    bool bLoseTip = false;
+    bool isPlayDebug = false;
+    bool bRemindSwitch = true;
+
+  private:
+    const Resources& resources_;
+    SettingsStore* settings_ = nullptr;
+};
+
+} // namespace sl
