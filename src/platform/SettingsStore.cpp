@@ -3,6 +3,7 @@
 #include "platform/DataError.h"
 #include "platform/Log.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
@@ -189,6 +190,37 @@ void SettingsStore::deleteKey(std::string_view key) {
     sqlite3_reset(remove_);
     if (rc != SQLITE_DONE)
         fail("cannot delete '" + std::string(key) + "'");
+}
+
+std::vector<SettingsStore::Entry> SettingsStore::entries() const {
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM settings ORDER BY key", -1, &all, nullptr) !=
+        SQLITE_OK)
+        fail("cannot list the saved values");
+    std::vector<Entry> out;
+    int rc;
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        Entry entry;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+        entry.key.assign(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
+        entry.kind = static_cast<Kind>(sqlite3_column_int(all, 1));
+        if (entry.kind == Kind::Int) {
+            entry.value = std::to_string(sqlite3_column_int(all, 2));
+        } else if (entry.kind == Kind::Float) {
+            char text[32];
+            auto end =
+                std::to_chars(text, text + sizeof text, static_cast<float>(sqlite3_column_double(all, 2)));
+            entry.value.assign(text, end.ptr);
+        } else {
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(all, 2));
+            entry.value.assign(value ? value : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 2)));
+        }
+        out.push_back(std::move(entry));
+    }
+    sqlite3_finalize(all);
+    if (rc != SQLITE_DONE)
+        fail("cannot list the saved values");
+    return out;
 }
 
 } // namespace sl

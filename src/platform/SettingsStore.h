@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -39,11 +40,20 @@ class SettingsStore final {
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
 
+    enum class Kind { Int = 0, String = 1, Float = 2 };
+    // One stored value as text: an integer in decimal, a float in its shortest exact form, a string
+    // as it stands.
+    struct Entry {
+        std::string key;
+        Kind kind;
+        std::string value;
+    };
+    // Every stored value, sorted by key (byte order), for tools that show a whole save.
+    std::vector<Entry> entries() const;
+
     const std::string& location() const { return location_; }
 
   private:
-    enum class Kind { Int = 0, String = 1, Float = 2 };
-
     SettingsStore(sqlite3* db, std::string location);
     void prepare();
     sqlite3_stmt* readValue(std::string_view key, Kind kind) const;
