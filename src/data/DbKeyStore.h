@@ -2,6 +2,8 @@
 
 #include "platform/SettingsStore.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,15 @@ class DbKeyStore final {
     void SaveDBKey(std::string_view key, std::string_view value) { store_.setString(key, value); }
     void SaveDBKey(std::string_view key, const char* value) { store_.setString(key, value); }
     void SaveDBKey(std::string_view key, float value) { store_.setFloat(key, value); }
+
+    // Adds n to an integer key and returns the new value. Counts have no upper bound in the rules,
+    // but stop at the ends of the integer range instead of wrapping around.
+    int AddDBKey(std::string_view key, int n) {
+        const long long sum = static_cast<long long>(GetDBKey(key, 0)) + n;
+        const int value = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+        SaveDBKey(key, value);
+        return value;
+    }
 
     SettingsStore& store() const { return store_; }
 
