@@ -1,5 +1,6 @@
 // The game without a window: the same rules on a fixed frame step, for tests, benchmarks and
 // simulated players.
+#include "SaveCommand.h"
 #include "common/LaunchOptions.h"
 #include "platform/Log.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
 
     auto* where = app.add_subcommand("where", "Print the data folder and the save file in use");
+    sl::addSaveCommand(app, options);
 
     sl::parseOrExit(app, argc, argv);
     sl::Log::setLevel(options.logLevel);

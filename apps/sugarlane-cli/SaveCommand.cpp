@@ -1,0 +1,66 @@
+#include "SaveCommand.h"
+
+#include "platform/Log.h"
+#include "progress/SaveTool.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace sl {
+
+namespace {
+
+struct SaveArgs {
+    std::string key;
+    std::string value;
+    std::string kind;
+};
+
+// Runs a command and ends the program with its code, once its store is closed.
+template <typename Command>
+[[noreturn]] void runAndExit(LaunchOptions& options, Command command) {
+    Log::setLevel(options.logLevel);
+    const int code = command();
+    std::cout.flush();
+    std::exit(code);
+}
+
+} // namespace
+
+void addSaveCommand(CLI::App& app, LaunchOptions& options) {
+    auto args = std::make_shared<SaveArgs>();
+    auto* save = app.add_subcommand("save", "Show or change values of the player's save (--save PATH)");
+    save->fallthrough();
+    save->require_subcommand(1);
+
+    auto* dump = save->add_subcommand("dump", "Print every value as key<TAB>kind<TAB>value, sorted by key");
+    dump->fallthrough();
+    dump->callback([&options] {
+        runAndExit(options, [&] { return SaveTool::dump(options.savePath, std::cout, std::cerr); });
+    });
+
+    auto* get = save->add_subcommand("get", "Print one value; exit 1 when the key is absent");
+    get->fallthrough();
+    get->add_option("KEY", args->key, "The key")->required();
+    get->callback([&options, args] {
+        runAndExit(options, [&] { return SaveTool::get(options.savePath, args->key, std::cout, std::cerr); });
+    });
+
+    auto* set = save->add_subcommand(
+        "set", "Write one value in the kind the key already has, else --kind; creates the save when missing");
+    set->fallthrough();
+    set->add_option("KEY", args->key, "The key")->required();
+    set->add_option("VALUE", args->value, "The value, taken as it stands")->required();
+    set->add_option("--kind", args->kind, "Kind of a new key (default int)")
+        ->check(CLI::IsMember({"int", "string", "float"}));
+    set->callback([&options, args] {
+        runAndExit(options, [&] {
+            return SaveTool::set(options.savePath, args->key, args->value, SaveTool::kindNamed(args->kind),
+                                 std::cout, std::cerr);
+        });
+    });
+}
+
+} // namespace sl
