@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,26 @@ void bindKey(sqlite3_stmt* stmt, std::string_view key) {
 // Runs one statement that returns no rows.
 int exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// Why an opened file is not ours, or nothing. An empty database is a new save; one with tables is
+// ours only when it has the settings table and nothing else.
+std::optional<std::string> foreignDatabase(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr) !=
+        SQLITE_OK)
+        return std::string(sqlite3_errmsg(db));
+    std::optional<std::string> why;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (std::string_view(table ? table : "") != "settings")
+            why = "it holds a table '" + std::string(table ? table : "") + "'";
+    }
+    if (rc != SQLITE_DONE && !why)
+        why = std::string(sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    return why;
 }
 
 } // namespace
@@ -58,10 +79,9 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& 
         throw DataError(name, "", "the save cannot be opened (" + why + ")");
     }
     // Read before anything writes: a file that is not a store must stay exactly as it was.
-    if (exec(db, "SELECT count(*) FROM sqlite_master") != SQLITE_OK) {
-        std::string why = sqlite3_errmsg(db);
+    if (auto why = foreignDatabase(db)) {
         sqlite3_close(db);
-        throw DataError(name, "", "not a Sugarlane save (" + why + "); it was left untouched");
+        throw DataError(name, "", "not a Sugarlane save (" + *why + "); it was left untouched");
     }
     std::unique_ptr<SettingsStore> store(new SettingsStore(db, name));
     if (exec(db, "PRAGMA journal_mode=WAL") != SQLITE_OK || exec(db, "PRAGMA synchronous=FULL") != SQLITE_OK)
