@@ -84,7 +84,8 @@ std::vector<std::vector<std::string>> LevelManager::scriptedDrops(std::string_vi
         const DataRow* row = table->find(std::to_string(i));
         if (!row)
             continue;
-        for (std::string_view key : splitBars(row->get("col"))) {
+        const std::string column = row->get("col");
+        for (std::string_view key : splitBars(column)) {
             if (!key.empty() && !data_.dDataGameObj.has(key))
                 throw DataError("Data/Level" + std::string(strLevel), "row " + std::to_string(i),
                                 "scripted piece key \"" + std::string(key) + "\" is not in GameObj");
