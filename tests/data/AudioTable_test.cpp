@@ -51,5 +51,17 @@ TEST(AudioTable, HasEverySoundTheGamePlays) {
         EXPECT_TRUE(audio.has(key)) << key;
 }
 
+TEST(AudioTable, EveryRemovalAndHitSoundOfTheBoardTablesIsListed) {
+    DataTable audio = shippedTable("Audio");
+    for (const char* name : {"GameObj", "GameTop", "GameBarrier"}) {
+        for (const DataRow& row : shippedTable(name)) {
+            const std::string sound = row.get("sound");
+            if (sound.empty())
+                continue;
+            EXPECT_TRUE(audio.has(sound)) << name << " " << row.key() << " plays \"" << sound << "\"";
+        }
+    }
+}
+
 } // namespace
 } // namespace sl
