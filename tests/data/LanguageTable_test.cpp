@@ -168,5 +168,45 @@ TEST(LanguageTable, HasEveryTextTheGameShows) {
         EXPECT_TRUE(table.has(key)) << key;
 }
 
+std::vector<std::string> splitAtBars(const std::string& list) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (auto at = list.find('|'); at != std::string::npos; at = list.find('|', start)) {
+        parts.push_back(list.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(list.substr(start));
+    return parts;
+}
+
+// Other tables name texts by their language key: hint explanations, task titles, offer names, and the
+// goal text of every level kind the level list uses.
+TEST(LanguageTable, HasEveryTextTheOtherTablesName) {
+    DataTable language = shippedTable("Language");
+    auto expectText = [&language](const std::string& table, const std::string& row, const std::string& key) {
+        EXPECT_TRUE(language.has(key)) << table << " " << row << " names the text \"" << key << "\"";
+    };
+    for (const DataRow& row : shippedTable("GameGuide")) {
+        if (!row.key().empty()) {
+            for (const std::string& key : splitAtBars(row.get("Explain")))
+                expectText("GameGuide", row.key(), key);
+        }
+    }
+    for (const DataRow& row : shippedTable("Challenge")) {
+        if (!row.key().empty())
+            expectText("Challenge", row.key(), row.get("title"));
+    }
+    for (const DataRow& row : shippedTable("BuyDaoJuGoogle")) {
+        if (!row.key().empty()) {
+            expectText("BuyDaoJuGoogle", row.key(), row.get("bname"));
+            expectText("BuyDaoJuGoogle", row.key(), row.get("intro"));
+        }
+    }
+    for (const DataRow& row : shippedTable("levelSelect")) {
+        if (!row.key().empty())
+            expectText("levelSelect", row.key(), "Level_Type_" + row.get("type"));
+    }
+}
+
 } // namespace
 } // namespace sl
