@@ -29,6 +29,7 @@ run_suite() {
 }
 
 run_suite debug
+scripts/fuzz.sh
 if $sanitize; then
   run_suite asan
 fi

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/TweenStep.h"
+
+#include <functional>
+#include <vector>
+
+namespace sl {
+
+// How a looping tween starts its next round: Restart puts the node back where the first round began;
+// Continue starts every round from where the last one ended (a turn by −360° keeps turning, a swing
+// to +15° then −15° keeps swinging).
+enum class LoopMode { Restart, Continue };
+
+// A description of a tween: one or more steps on a timeline, with a delay, loops and a completion
+// callback. Build it, then hand it to TweenRunner::play with the node it moves.
+//
+//   Tween::of(TweenStep::moveY(-30, 0.23, Ease::OutQuad))
+//       .then(TweenStep::moveY(13, 0.12, Ease::OutQuad))
+//       .then(TweenStep::moveY(0, 0.11, Ease::OutQuad))
+//       .delay(0.1)
+//       .onComplete([&] { ... });
+class Tween {
+  public:
+    Tween() = default;
+    static Tween of(TweenStep step);
+
+    // After everything added so far has ended.
+    Tween& then(TweenStep step);
+    // Together with the step added last.
+    Tween& join(TweenStep step);
+    // At a given time from the start of the tween (after its delay).
+    Tween& at(double time, TweenStep step);
+    // A pause before whatever `then` adds next.
+    Tween& interval(double seconds);
+
+    Tween& delay(double seconds);
+    // Rounds to play; -1 plays until killed. Loops never call onComplete early.
+    Tween& loops(int count, LoopMode mode = LoopMode::Restart);
+    Tween& onComplete(std::function<void()> callback);
+
+    double length() const { return length_; }
+    double delaySeconds() const { return delay_; }
+    int loopCount() const { return loops_; }
+    LoopMode loopMode() const { return loopMode_; }
+    const std::vector<TweenStep>& steps() const { return steps_; }
+
+  private:
+    friend class TweenRunner;
+
+    std::vector<TweenStep> steps_;
+    double length_ = 0;
+    double lastStart_ = 0;
+    double delay_ = 0;
+    int loops_ = 1;
+    LoopMode loopMode_ = LoopMode::Restart;
+    std::function<void()> onComplete_;
+};
+
+} // namespace sl

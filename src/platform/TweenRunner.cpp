@@ -1,0 +1,274 @@
+#include "platform/TweenRunner.h"
+
+#include "platform/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sl {
+
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+struct ClearOnExit {
+    bool& flag;
+    ~ClearOnExit() { flag = false; }
+};
+
+float lerp(float from, float to, double eased) {
+    if (eased == 1.0)
+        return to; // land exactly on the end value
+    return static_cast<float>(from + (to - from) * eased);
+}
+
+} // namespace
+
+bool TweenHandle::active() const {
+    return runner_ && runner_->active(id_);
+}
+
+void TweenHandle::kill(bool complete) const {
+    if (runner_)
+        runner_->kill(id_, complete);
+}
+
+TweenRunner::TweenRunner(const FrameTime& time) : time_(time) {}
+
+TweenRunner::~TweenRunner() {
+    // Nodes that outlive the clock must not call back into it.
+    for (auto& tween : running_) {
+        if (tween.target) {
+            tween.target->tweenRunner_ = nullptr;
+            tween.target->tweenCount_ = 0;
+        }
+    }
+}
+
+TweenHandle TweenRunner::play(Node& target, Tween tween) {
+    Running running;
+    running.id = nextId_++;
+    running.target = &target;
+    running.start = time_.time;
+    running.delay = tween.delay_;
+    running.length = tween.length_;
+    running.loops = tween.loops_;
+    running.loopMode = tween.loopMode_;
+    running.onComplete = std::move(tween.onComplete_);
+    // Steps that begin earlier are applied first, so a later step on the same property wins and
+    // starts from where the earlier one left the node.
+    std::stable_sort(tween.steps_.begin(), tween.steps_.end(),
+                     [](const TweenStep& a, const TweenStep& b) { return a.at < b.at; });
+    running.tracks.reserve(tween.steps_.size());
+    for (const auto& step : tween.steps_)
+        running.tracks.push_back(Track{step});
+
+    target.tweenRunner_ = this;
+    ++target.tweenCount_;
+    ++live_;
+    running_.push_back(std::move(running));
+    return TweenHandle(this, running_.back().id);
+}
+
+void TweenRunner::kill(Node& target, bool complete) {
+    const std::size_t count = running_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (running_[i].target == &target)
+            kill(running_[i].id, complete);
+    }
+}
+
+void TweenRunner::kill(std::uint64_t id, bool complete) {
+    const std::size_t index = indexOf(id);
+    if (index == kNone)
+        return;
+    Running& tween = running_[index];
+    if (complete) {
+        jumpToEnd(tween);
+        finish(index);
+        return;
+    }
+    --tween.target->tweenCount_;
+    --live_;
+    tween.target = nullptr;
+    tween.onComplete = nullptr;
+}
+
+bool TweenRunner::active(std::uint64_t id) const {
+    return indexOf(id) != kNone;
+}
+
+void TweenRunner::update() {
+    {
+        updating_ = true;
+        ClearOnExit clear{updating_};
+        const std::size_t count = running_.size(); // tweens played from callbacks start next frame
+        for (std::size_t i = 0; i < count; ++i) {
+            if (running_[i].target)
+                advance(i);
+        }
+    }
+    compact();
+}
+
+void TweenRunner::forgetNode(Node& node) {
+    for (auto& tween : running_) {
+        if (tween.target == &node) {
+            tween.target = nullptr;
+            tween.onComplete = nullptr;
+            --live_;
+        }
+    }
+    node.tweenCount_ = 0;
+}
+
+std::size_t TweenRunner::indexOf(std::uint64_t id) const {
+    // Ids rise in play order and compaction keeps that order.
+    auto found =
+        std::lower_bound(running_.begin(), running_.end(), id,
+                         [](const Running& tween, std::uint64_t wanted) { return tween.id < wanted; });
+    if (found == running_.end() || found->id != id || !found->target)
+        return kNone;
+    return static_cast<std::size_t>(found - running_.begin());
+}
+
+void TweenRunner::advance(std::size_t index) {
+    Running& tween = running_[index];
+    double local = time_.time - tween.start - tween.delay;
+    if (local + kTimeEpsilon < 0)
+        return;
+    local = std::max(0.0, local);
+    const bool instant = tween.length <= kTimeEpsilon;
+    if (instant || (tween.loops > 0 && local + kTimeEpsilon >= tween.length * tween.loops)) {
+        jumpToEnd(tween);
+        finish(index);
+        return;
+    }
+    auto round = static_cast<int>(std::floor((local + kTimeEpsilon) / tween.length));
+    if (tween.loops > 0)
+        round = std::min(round, tween.loops - 1);
+    if (round != tween.round) {
+        evaluate(tween, tween.length); // the round just left ends where it should
+        enterRound(tween, round);
+    }
+    evaluate(tween, std::max(0.0, local - round * tween.length));
+}
+
+void TweenRunner::jumpToEnd(Running& tween) {
+    const int last = tween.loops > 0 ? tween.loops - 1 : tween.round;
+    if (tween.round != last) {
+        evaluate(tween, tween.length);
+        enterRound(tween, last);
+    }
+    evaluate(tween, tween.length);
+}
+
+void TweenRunner::enterRound(Running& tween, int round) {
+    tween.round = round;
+    if (tween.loopMode == LoopMode::Continue) {
+        for (auto& track : tween.tracks)
+            track.captured = false;
+    }
+}
+
+void TweenRunner::finish(std::size_t index) {
+    Running& tween = running_[index];
+    --tween.target->tweenCount_;
+    --live_;
+    tween.target = nullptr;
+    // Moved out first: the callback may play tweens (growing the list) or destroy nodes.
+    auto callback = std::move(tween.onComplete);
+    tween.onComplete = nullptr;
+    if (callback)
+        callback();
+}
+
+void TweenRunner::compact() {
+    if (updating_)
+        return;
+    std::erase_if(running_, [](const Running& tween) { return tween.target == nullptr; });
+}
+
+void TweenRunner::evaluate(Running& tween, double at) {
+    for (auto& track : tween.tracks) {
+        if (at + kTimeEpsilon < track.step.at)
+            continue; // not begun yet
+        if (!track.captured)
+            capture(track, *tween.target);
+        const double progress = track.step.duration <= kTimeEpsilon
+                                    ? 1.0
+                                    : std::clamp((at - track.step.at) / track.step.duration, 0.0, 1.0);
+        apply(track, progress, *tween.target);
+    }
+}
+
+void TweenRunner::capture(Track& track, const Node& node) {
+    using Property = TweenStep::Property;
+    const TweenStep& step = track.step;
+    switch (step.property) {
+    case Property::Position:
+        track.from[0] = node.position.x;
+        track.from[1] = node.position.y;
+        track.from[2] = node.position.z;
+        break;
+    case Property::Scale:
+    case Property::PunchScale:
+        track.from[0] = node.scale.x;
+        track.from[1] = node.scale.y;
+        track.from[2] = 0;
+        break;
+    case Property::Rotation:
+        track.from[0] = node.rotation;
+        break;
+    case Property::Alpha:
+        track.from[0] = node.alpha;
+        break;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        const bool driven = (step.axes & (1u << axis)) != 0 && step.property != Property::PunchScale;
+        if (!driven)
+            track.end[axis] = track.from[axis];
+        else
+            track.end[axis] = step.relative ? track.from[axis] + step.to[axis] : step.to[axis];
+    }
+    track.captured = true;
+}
+
+void TweenRunner::apply(const Track& track, double progress, Node& node) {
+    using Property = TweenStep::Property;
+    const TweenStep& step = track.step;
+    if (step.property == Property::PunchScale) {
+        const double swing = punch(progress, step.vibrato, step.elasticity);
+        node.scale.x = static_cast<float>(track.from[0] + step.to[0] * swing);
+        node.scale.y = static_cast<float>(track.from[1] + step.to[1] * swing);
+        return;
+    }
+    const double eased = ease(step.curve, progress);
+    auto value = [&](int axis) { return lerp(track.from[axis], track.end[axis], eased); };
+    switch (step.property) {
+    case Property::Position:
+        if (step.axes & TweenStep::kX)
+            node.position.x = value(0);
+        if (step.axes & TweenStep::kY)
+            node.position.y = value(1);
+        if (step.axes & TweenStep::kZ)
+            node.position.z = value(2);
+        break;
+    case Property::Scale:
+        if (step.axes & TweenStep::kX)
+            node.scale.x = value(0);
+        if (step.axes & TweenStep::kY)
+            node.scale.y = value(1);
+        break;
+    case Property::Rotation:
+        node.rotation = value(0);
+        break;
+    case Property::Alpha:
+        node.alpha = value(0);
+        break;
+    case Property::PunchScale:
+        break;
+    }
+}
+
+} // namespace sl

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/FrameTime.h"
+#include "platform/Tween.h"
+#include "platform/TweenHandle.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace sl {
+
+class Node;
+
+// Plays tweens on nodes during the clock's animation phase. Timing follows game time exactly like a
+// wait: a tween of d seconds played at game time t ends on the first frame whose time reaches t + d,
+// identically in the window and headless, so game logic may rely on completion. Tweens update in the
+// order they were played; a tween played during the animation phase first moves in the next frame.
+// A node's tweens end silently when the node is destroyed.
+class TweenRunner final {
+  public:
+    explicit TweenRunner(const FrameTime& time);
+    ~TweenRunner();
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
+
+    TweenHandle play(Node& target, Tween tween);
+    // Ends every tween of a node, optionally jumping each to its end with its callback.
+    void kill(Node& target, bool complete = false);
+    void kill(std::uint64_t id, bool complete = false);
+    bool active(std::uint64_t id) const;
+    std::size_t activeCount() const { return live_; }
+
+    // The animation phase; the clock calls this once per frame.
+    void update();
+
+  private:
+    friend class Node;
+
+    struct Track {
+        TweenStep step;
+        float from[3] = {0, 0, 0};
+        float end[3] = {0, 0, 0};
+        bool captured = false;
+    };
+    struct Running {
+        std::uint64_t id = 0;
+        Node* target = nullptr; // nullptr once ended
+        double start = 0;
+        double delay = 0;
+        double length = 0;
+        int loops = 1;
+        LoopMode loopMode = LoopMode::Restart;
+        int round = 0;
+        std::vector<Track> tracks;
+        std::function<void()> onComplete;
+    };
+
+    void forgetNode(Node& node);
+    std::size_t indexOf(std::uint64_t id) const;
+    void advance(std::size_t index);
+    void jumpToEnd(Running& tween);
+    void enterRound(Running& tween, int round);
+    void finish(std::size_t index);
+    void compact();
+    static void evaluate(Running& tween, double at);
+    static void capture(Track& track, const Node& node);
+    static void apply(const Track& track, double progress, Node& node);
+
+    const FrameTime& time_;
+    std::vector<Running> running_;
+    std::uint64_t nextId_ = 1;
+    std::size_t live_ = 0;
+    bool updating_ = false;
+};
+
+} // namespace sl
