@@ -1,0 +1,100 @@
+#include "platform/ClipPlayer.h"
+#include "platform/ClipTable.h"
+#include "platform/GameClock.h"
+#include "platform/Node.h"
+#include "platform/Sequence.h"
+#include "platform/SequenceOwner.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace sl {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+Sequence waitThenRecord(Trace& trace) {
+    co_await Wait{0.0};
+    trace.push_back("sequence");
+}
+
+Sequence endOfFrame(Trace& trace, GameClock& clock, std::string name) {
+    co_await EndOfFrame{};
+    trace.push_back(name + "@" + std::to_string(clock.frameCount()));
+}
+
+TEST(GameClock, OneFrameRunsInputHooksSequencesAnimationEndOfFrameThenDrawing) {
+    GameClock clock;
+    SequenceOwner owner(clock.sequences());
+    const auto table = ClipTable::parse(R"({"removeDelay": {"default": 0.05},
+        "figures": {"Spoon": {"use": {"length": 0.5, "events": [{"name": "use", "time": 0}]}}}})",
+                                        "test clips");
+    Trace trace;
+    Node node;
+    ClipPlayer player(clock.clips(), table, "Spoon");
+
+    clock.setInput([&] { trace.push_back("input"); });
+    clock.addHook([&](double) {
+        trace.push_back("hook");
+        if (clock.frameCount() == 1)
+            owner.start(endOfFrame(trace, clock, "end"));
+    });
+    clock.setDraw([&] {
+        trace.push_back("draw");
+        if (clock.frameCount() == 1)
+            owner.start(endOfFrame(trace, clock, "late"));
+    });
+    owner.start(waitThenRecord(trace));
+    clock.tweens().play(
+        node, Tween::of(TweenStep::fade(0, 0, Ease::Linear)).onComplete([&] { trace.push_back("tween"); }));
+    player.play("use", ClipLoop::Once, {.onEvent = [&](const std::string&) { trace.push_back("clip"); }});
+
+    clock.advanceFrame();
+    EXPECT_EQ(trace, (Trace{"input", "hook", "sequence", "tween", "clip", "end@1", "draw"}));
+    trace.clear();
+    clock.advanceFrame(); // an end-of-frame wait begun while drawing belongs to the next frame
+    EXPECT_EQ(trace, (Trace{"input", "hook", "late@2", "draw"}));
+}
+
+TEST(GameClock, HooksRunInOrderAndMayBeAddedOrRemovedWhileRunning) {
+    GameClock clock;
+    Trace trace;
+    GameClock::HookId b = 0, c = 0;
+    clock.addHook([&](double) { trace.push_back("a"); });
+    b = clock.addHook([&](double) {
+        trace.push_back("b");
+        clock.removeHook(b); // itself
+        clock.removeHook(c); // a later one, before its turn
+        clock.addHook([&](double) { trace.push_back("d"); });
+    });
+    c = clock.addHook([&](double) { trace.push_back("c"); });
+    clock.advanceFrame();
+    EXPECT_EQ(trace, (Trace{"a", "b"}));
+    clock.advanceFrame();
+    EXPECT_EQ(trace, (Trace{"a", "b", "a", "d"}));
+}
+
+TEST(GameClock, FixedStepTimeDoesNotDriftAndRealTimeIsClamped) {
+    GameClock clock;
+    for (int i = 0; i < 60 * 60 * 30; ++i)
+        clock.advanceFrame();
+    EXPECT_NEAR(clock.time(), 1800.0, 1e-9);
+    EXPECT_DOUBLE_EQ(clock.deltaTime(), 1.0 / 60);
+    EXPECT_EQ(clock.frameCount(), 108000u);
+
+    GameClock real(GameClock::Mode::RealTime);
+    real.advanceFrameBy(0.5); // a stalled window does not jump the game
+    EXPECT_DOUBLE_EQ(real.deltaTime(), GameClock::kMaxStep);
+    real.advanceFrameBy(-1);
+    EXPECT_DOUBLE_EQ(real.deltaTime(), 0);
+    real.advanceFrameBy(std::nan(""));
+    EXPECT_DOUBLE_EQ(real.time(), 0.1);
+    real.advanceFrame();
+    EXPECT_GE(real.deltaTime(), 0);
+    EXPECT_LE(real.deltaTime(), GameClock::kMaxStep);
+}
+
+} // namespace
+} // namespace sl
