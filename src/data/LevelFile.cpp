@@ -135,6 +135,16 @@ constexpr std::array<LayerRule, 6> kLayers{{
     {"barrier", &LevelFile::barrier, 1, "N", &DataManager::dDataGameBarrier, "GameBarrier"},
 }};
 
+// Appends rather than concatenates: GCC 12 at -O3 warns falsely (-Wrestrict) on "\"" + text + "\"".
+std::string quote(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
+}
+
 bool isDigits(std::string_view text) {
     if (text.empty())
         return false;
@@ -148,7 +158,7 @@ bool isDigits(std::string_view text) {
 // The fields beyond the key that later readers depend on.
 void checkCellFields(const Reader& reader, const LayerRule& layer, std::string_view cell,
                      const std::string& place) {
-    auto quoted = "\"" + std::string(cell) + "\"";
+    std::string quoted = quote(cell);
     std::string_view key = CellText::field(cell, 0);
     std::string_view layerName = layer.name;
     if (layerName == "obj") {
