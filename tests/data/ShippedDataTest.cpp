@@ -1,0 +1,172 @@
+// Cross-checks of the shipped tables and levels: the things one file promises another.
+#include "data/CellText.h"
+#include "data/DataManager.h"
+#include "data/LevelManager.h"
+#include "platform/DeviceClock.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/SettingsStore.h"
+
+#include <charconv>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace sl {
+namespace {
+
+class ShippedData : public ::testing::Test {
+  protected:
+    ShippedData() : resources(SUGARLANE_TEST_DATA_DIR), data(resources) {
+        Log::setLevel("warn");
+        data.LocalStaticLoadData();
+    }
+    ~ShippedData() override { Log::setLevel("info"); }
+
+    static bool isWhole(const std::string& text) {
+        int value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return !text.empty() && error == std::errc() && end == text.data() + text.size();
+    }
+
+    Resources resources;
+    DataManager data;
+};
+
+TEST_F(ShippedData, BoardTablesNameRealSoundsNextLevelsAndNumbers) {
+    struct Checked {
+        const DataTable& table;
+        const char* name;
+        std::vector<const char*> wholeColumns;
+    };
+    for (const Checked& c : {Checked{data.dDataGameObj, "GameObj", {"type", "shape"}},
+                             Checked{data.dDataGameTop, "GameTop", {"type"}},
+                             Checked{data.dDataGameBarrier, "GameBarrier", {"type"}},
+                             Checked{data.dDataIce, "Ice", {"shape", "direction"}},
+                             Checked{data.dDataGameTransfer, "GameTransfer", {"type", "function"}}}) {
+        for (const DataRow& row : c.table) {
+            if (row.key().empty())
+                continue;
+            std::string where = std::string(c.name) + " " + row.key();
+            std::string sound = row.get("sound");
+            EXPECT_TRUE(sound.empty() || data.dDataAudio.has(sound)) << where << " plays unknown " << sound;
+            std::string next = row.get("nextlevel");
+            EXPECT_TRUE(next.empty() || c.table.has(next)) << where << " turns into unknown " << next;
+            for (const char* column : c.wholeColumns)
+                EXPECT_TRUE(isWhole(row.get(column))) << where << " " << column << "=" << row.get(column);
+        }
+    }
+}
+
+TEST_F(ShippedData, EveryConveyorAndPipeKeyIsDefined) {
+    for (const char* belt :
+         {"CDL", "CDR", "CUL", "CUR", "CDL2", "CDR2", "CUL2", "CUR2", "LHLR", "LHRL", "LVUD", "LVDU"})
+        EXPECT_EQ(data.dDataGameTransfer.get(belt, "function"), "2") << belt;
+    for (const char* pipe : {"JU", "JD", "JL", "JR"})
+        EXPECT_EQ(data.dDataGameTransfer.get(pipe, "function"), "1") << pipe;
+}
+
+// The cells a buried object covers, from its anchor downward and rightward.
+std::pair<int, int> buriedSize(int shape, int direction) {
+    bool tall = direction == 1;
+    switch (shape) {
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+        return {1, 1};
+    case 2:
+        return tall ? std::pair{2, 1} : std::pair{1, 2};
+    case 4:
+        return {2, 2};
+    case 6:
+        return tall ? std::pair{3, 2} : std::pair{2, 3};
+    case 8:
+        return tall ? std::pair{4, 2} : std::pair{2, 4};
+    default:
+        return tall ? std::pair{4, 3} : std::pair{3, 4};
+    }
+}
+
+// Next cell of a conveyor or pipe path, [row, column] with row 0 at the bottom.
+std::pair<int, int> nextOnPath(const std::string& key, int r, int c) {
+    static const std::map<std::string, std::pair<int, int>> step{
+        {"CDL", {1, 0}},  {"CDR", {0, -1}},  {"CUL", {0, 1}},   {"CUR", {-1, 0}},
+        {"CDL2", {0, 1}}, {"CDR2", {1, 0}},  {"CUL2", {-1, 0}}, {"CUR2", {0, -1}},
+        {"LHLR", {0, 1}}, {"LHRL", {0, -1}}, {"LVUD", {-1, 0}}, {"LVDU", {1, 0}},
+        {"JU", {1, 0}},   {"JD", {-1, 0}},   {"JL", {0, -1}},   {"JR", {0, 1}}};
+    auto [dr, dc] = step.at(key);
+    return {r + dr, c + dc};
+}
+
+TEST_F(ShippedData, LevelsHoldWholeObjectsPairedPortalsAndClosedPaths) {
+    auto store = SettingsStore::openInMemory();
+    ManualDeviceClock clock;
+    Random random(1);
+    LevelManager level(data, *store, clock, random);
+    for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101}) {
+        data.iSelectNowLv = number;
+        level.LoadLevelData();
+        const int rows = level.GribVisibleSize.height;
+        const int columns = level.GribVisibleSize.width;
+        auto field = [](const std::string& cell, std::size_t i) {
+            return std::string(CellText::field(cell, i));
+        };
+        std::set<std::string> exits, entrances;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                std::string where =
+                    "level " + std::to_string(number) + " r" + std::to_string(r) + " c" + std::to_string(c);
+                bool noCell = data.dDataGameSub.find(field(level.sub.at(r, c), 0))->isYes("isnull");
+                std::string piece = field(level.obj.at(r, c), 0);
+                EXPECT_TRUE(!noCell || (piece == "@" && field(level.top.at(r, c), 0) == "@")) << where;
+
+                // A 2 x 2 piece: part 0 on its own cell, 1 to the right, 2 below, 3 below right.
+                if (field(level.obj.at(r, c), 2) == "0" && (piece == "QP" || piece == "FM")) {
+                    ASSERT_TRUE(level.obj.inside(r - 1, c + 1)) << where;
+                    EXPECT_EQ(level.obj.at(r, c + 1), piece + "#@#1#@#") << where;
+                    EXPECT_EQ(level.obj.at(r - 1, c), piece + "#@#2#@#") << where;
+                    EXPECT_EQ(level.obj.at(r - 1, c + 1), piece + "#@#3#@#") << where;
+                }
+
+                // A buried object marks every cell it covers and lies under ground layers.
+                std::string buried = field(level.ice.at(r, c), 0);
+                if (buried != "X" && field(level.ice.at(r, c), 1) == "0") {
+                    auto [height, width] = buriedSize(std::stoi(data.dDataIce.get(buried, "shape")),
+                                                      std::stoi(data.dDataIce.get(buried, "direction")));
+                    for (int dr = 0; dr < height; ++dr) {
+                        for (int dc = 0; dc < width; ++dc) {
+                            ASSERT_TRUE(level.ice.inside(r - dr, c + dc)) << where;
+                            EXPECT_EQ(field(level.ice.at(r - dr, c + dc), 0), buried) << where;
+                            EXPECT_EQ(field(level.ice.at(r - dr, c + dc), 1), dr == 0 && dc == 0 ? "0" : "1");
+                            EXPECT_NE(field(level.barrier.at(r - dr, c + dc), 0), "N") << where;
+                        }
+                    }
+                }
+
+                std::string top = field(level.top.at(r, c), 0);
+                if (top == "I")
+                    entrances.insert(field(level.top.at(r, c), 1));
+                if (top == "O")
+                    exits.insert(field(level.top.at(r, c), 1));
+
+                // A belt or pipe start leads, cell by cell, to an end without leaving the board.
+                std::string path = field(level.transfer.at(r, c), 0);
+                if (path != "N" && field(level.transfer.at(r, c), 1) == "1") {
+                    int pr = r, pc = c, steps = 0;
+                    while (field(level.transfer.at(pr, pc), 1) != "2") {
+                        std::tie(pr, pc) = nextOnPath(field(level.transfer.at(pr, pc), 0), pr, pc);
+                        ASSERT_TRUE(level.transfer.inside(pr, pc)) << where;
+                        ASSERT_NE(field(level.transfer.at(pr, pc), 0), "N") << where;
+                        ASSERT_LT(++steps, rows * columns) << where << " loops without an end";
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(exits, entrances) << "level " << number;
+    }
+}
+
+} // namespace
+} // namespace sl
