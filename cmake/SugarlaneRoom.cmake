@@ -1,6 +1,11 @@
 # Shared compile flags: warnings are errors everywhere in the project.
 add_library(sugarlane_flags INTERFACE)
 target_compile_options(sugarlane_flags INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 reports overlapping copies inside std::string at -O2 and above that cannot happen (GCC bug
+# 105329); the warning stays on for other compilers.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(sugarlane_flags INTERFACE -Wno-restrict)
+endif()
 target_include_directories(sugarlane_flags INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # One static library per room, built from every source file in the listed folders. The link graph
