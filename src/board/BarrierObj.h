@@ -1,0 +1,32 @@
+#pragma once
+
+#include "board/Barrier.h"
+
+#include <string>
+
+namespace sl {
+
+class BoardScene;
+class Node;
+struct BarrierKind;
+
+// A ground layer under a cell's piece (jam, floor cover, ...).
+class BarrierObj final {
+  public:
+    BarrierObj(BoardScene& scene, Node& layer);
+    ~BarrierObj();
+    BarrierObj(const BarrierObj&) = delete;
+    BarrierObj& operator=(const BarrierObj&) = delete;
+
+    void InitBarrier(int row, int col, const std::string& key);
+
+    Barrier barrier;
+    const BarrierKind* kind = nullptr;
+    Node& node;
+
+  private:
+    BoardScene& scene_;
+    Node& layer_;
+};
+
+} // namespace sl

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace sl {
+
+class DataManager;
+
+// A GameObj row read once: what a piece kind does on the board.
+struct ObjKind {
+    std::string key;
+    int type = 0;
+    // The colour it counts as: type - 28 for the coloured variants 29 … 34, else type.
+    int candyType = 0;
+    bool move = false;
+    bool iscanmovedown = false;
+    bool remove = false;
+    bool hintRemove = false;
+    std::string specialtype;
+    std::string special;
+    std::string removebyskill;
+    std::string effectround;
+    std::string removebyeffect;
+    std::string effectsub;
+    std::string nextlevel;
+    std::string sound;
+    int shape = 0;
+};
+
+// A GameSub row: a kind of cell.
+struct SubKind {
+    std::string key;
+    // The position holds no cell and lies outside the playing field.
+    bool isnull = false;
+    // Pieces may fall into and through the cell.
+    bool ismovedown = false;
+};
+
+// A GameTop row: a layer over the piece.
+struct TopKind {
+    std::string key;
+    int type = 0;
+    bool downmove = false;
+    bool downremove = false;
+    bool iseffect = false;
+    bool isground = false;
+    bool shuffle = false;
+    std::string sound;
+    // Keys holding "SZ" carry fences on the cell's sides.
+    bool isFence = false;
+    bool isDoorIn = false;  // "I", a portal entrance
+    bool isDoorOut = false; // "O", a portal exit
+};
+
+// A GameBarrier row: a ground layer.
+struct BarrierKind {
+    std::string key;
+    int type = 0;
+    bool iseffect = false;
+    std::string nextlevel;
+    std::string sound;
+    bool gather = false;
+};
+
+// An Ice row: a buried multi-cell object.
+struct IceKind {
+    std::string key;
+    std::string resType;
+    int shape = 0;
+    int direction = 0;
+};
+
+// A GameTransfer row: a piece of conveyor belt or pipe.
+struct TransferKind {
+    std::string key;
+    int type = 0;
+    std::string resType;
+    int function = 0;
+
+    static constexpr int kPipe = 1;
+    static constexpr int kBelt = 2;
+    bool isPipe() const { return function == kPipe; }
+    bool isBelt() const { return function == kBelt; }
+};
+
+// The board tables read once per board, so pieces and cells keep a pointer to their row instead of
+// parsing text in the settle loops. An unknown key is a DataError naming the table and the key.
+class BoardKinds final {
+  public:
+    explicit BoardKinds(const DataManager& data);
+    BoardKinds(const BoardKinds&) = delete;
+    BoardKinds& operator=(const BoardKinds&) = delete;
+
+    const ObjKind& obj(std::string_view key) const;
+    const SubKind& sub(std::string_view key) const;
+    const TopKind& top(std::string_view key) const;
+    const BarrierKind& barrier(std::string_view key) const;
+    const IceKind& ice(std::string_view key) const;
+    const TransferKind& transfer(std::string_view key) const;
+
+    const ObjKind* findObj(std::string_view key) const;
+
+  private:
+    std::map<std::string, ObjKind, std::less<>> objs_;
+    std::map<std::string, SubKind, std::less<>> subs_;
+    std::map<std::string, TopKind, std::less<>> tops_;
+    std::map<std::string, BarrierKind, std::less<>> barriers_;
+    std::map<std::string, IceKind, std::less<>> ices_;
+    std::map<std::string, TransferKind, std::less<>> transfers_;
+};
+
+} // namespace sl

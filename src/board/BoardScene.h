@@ -1,0 +1,131 @@
+#pragma once
+
+#include "board/BoardKinds.h"
+#include "board/PassLevelFlags.h"
+#include "platform/DataError.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace sl {
+
+class BoardSounds;
+class CandySpawner;
+class ClipRunner;
+class ClipTable;
+class DataManager;
+class DropController;
+class EffectSpawner;
+class GameClock;
+class GameLogic;
+class GribSpawner;
+class LevelManager;
+class Node;
+class Random;
+class RemoveControlle;
+class SequenceRunner;
+class TopSpawner;
+class TweenRunner;
+struct FrameTime;
+
+// One game screen's board: owns the spawners, the drop controller, the controller that builds and
+// ticks the board, and the board's display tree. Everything it makes lives exactly as long as it
+// does, so each level (and each test) starts from nothing.
+//
+//   BoardScene board({data, level, clock, clips, randoms.rules, sounds}, worldRoot);
+//   board.passLevel().present = true;   // the level controller is up
+//   board.Start();                      // loads the level, builds the board next frame
+//   clock.advanceSeconds(1);            // falls, refill and transfers run on the clock
+//   board.candies().CandyAt(row, col)   // read the pieces
+class BoardScene final {
+  public:
+    struct Services {
+        DataManager& data;
+        LevelManager& level;
+        GameClock& clock;
+        const ClipTable& clips;
+        Random& rules;
+        BoardSounds& sounds;
+        // Screen size in pixels (the headless screen unless the window says otherwise).
+        float screenWidth = 540;
+        float screenHeight = 960;
+    };
+
+    // The display tree hangs under parent: Screen_play, then the board root with its layers.
+    BoardScene(Services services, Node& parent);
+    ~BoardScene();
+    BoardScene(const BoardScene&) = delete;
+    BoardScene& operator=(const BoardScene&) = delete;
+
+    // The game screen's start: with loadLevel the level manager loads the chosen level first; the
+    // board is built at the end of the frame and GameLogic::GameReday set. A level that cannot be
+    // played is reported through onBuildError (and kept in buildError()).
+    void Start(bool loadLevel = true);
+
+    // The board at rest, as the level controller's isCanUseSkill asks: no piece moving, removing or
+    // waiting, shaking, flying into a special or untouchable, and no top jumping or dropping; with
+    // isCheckShake false the landing bounce is allowed.
+    bool isCanUseSkill(bool isCheckShake) const;
+
+    // Checks the loaded level against what the board needs before anything is built.
+    void checkLevel() const;
+    void reportBuildError(const DataError& error);
+    // How errors name the level ("level 7").
+    std::string levelFile() const;
+    const std::optional<DataError>& buildError() const { return buildError_; }
+
+    // Called by the start once the level is in, before the grid is built.
+    std::function<void()> onRegisterScreens = [] {};
+    std::function<void(const DataError&)> onBuildError = [](const DataError&) {};
+
+    int width() const;
+    int height() const;
+    float screenWidth() const { return services_.screenWidth; }
+    float screenHeight() const { return services_.screenHeight; }
+
+    DataManager& data() const { return services_.data; }
+    LevelManager& level() const { return services_.level; }
+    Random& rules() const { return services_.rules; }
+    BoardSounds& sounds() const { return services_.sounds; }
+    const ClipTable& clipTable() const { return services_.clips; }
+    GameClock& clock() const { return services_.clock; }
+    TweenRunner& tweens() const;
+    SequenceRunner& sequenceRunner() const;
+    ClipRunner& clipRunner() const;
+    const FrameTime& frameTime() const;
+    const BoardKinds& kinds() const { return kinds_; }
+    PassLevelFlags& passLevel() { return passLevel_; }
+    const PassLevelFlags& passLevel() const { return passLevel_; }
+
+    // The play area (PassLevel's Screen_play) and the board root inside it.
+    Node& screenPlay() const { return *screenPlay_; }
+    Node& root() const { return *root_; }
+
+    GribSpawner& grib() const { return *grib_; }
+    TopSpawner& tops() const { return *tops_; }
+    CandySpawner& candies() const { return *candies_; }
+    DropController& drop() const { return *drop_; }
+    GameLogic& logic() const { return *logic_; }
+    RemoveControlle& remove() const { return *remove_; }
+    EffectSpawner& effects() const { return *effects_; }
+
+  private:
+    Services services_;
+    Node& parent_;
+    BoardKinds kinds_;
+    PassLevelFlags passLevel_;
+    std::optional<DataError> buildError_;
+    Node* screenPlay_ = nullptr;
+    Node* root_ = nullptr;
+    std::unique_ptr<GribSpawner> grib_;
+    std::unique_ptr<TopSpawner> tops_;
+    std::unique_ptr<CandySpawner> candies_;
+    std::unique_ptr<EffectSpawner> effects_;
+    std::unique_ptr<RemoveControlle> remove_;
+    std::unique_ptr<DropController> drop_;
+    std::unique_ptr<GameLogic> logic_;
+    std::uint64_t hook_ = 0;
+};
+
+} // namespace sl

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "board/CandyObj.h"
+#include "board/OwnedGrid.h"
+#include "data/Grid.h"
+#include "data/LevelTypes.h"
+#include "data/SkillType.h"
+#include "platform/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sl {
+
+class BoardScene;
+class Node;
+
+// Holds the pieces of the board and makes every new one: the first fill without ready-made lines,
+// the refill dropping in from above, pieces on fixed cells and pipe starts. Reached through
+// CandySpawner::spawn while it lives.
+class CandySpawner final {
+  public:
+    static inline CandySpawner* spawn = nullptr;
+
+    // What CandyInstantiate and RandomCandy answer when no key fits.
+    static constexpr std::string_view kCreateError = "CreateError";
+
+    CandySpawner(BoardScene& scene, Node& layer);
+    ~CandySpawner();
+    CandySpawner(const CandySpawner&) = delete;
+    CandySpawner& operator=(const CandySpawner&) = delete;
+
+    // Plans a whole first fill and, when it has no ready-made line and a move, creates it: 0. A plan
+    // that fails (no colour fits a cell, or no move) is thrown away: 1, call again.
+    int CandyInit();
+    // With an empty skey plans the cell and answers the planned key or "CreateError"; otherwise
+    // creates piece skey there at once and answers "".
+    std::string CandyInstantiate(int row, int col, const std::string& skey, CreateSkillType iCreateSkillType,
+                                 const std::string& index);
+
+    // A key of the spawn pool that completes no line of three at row x, column y (and is not mkey),
+    // or "CreateError" after 1001 rejected draws. RandomCandy2 draws colours only.
+    std::string RandomCandy(int x, int y, std::string_view mkey);
+    std::string RandomCandy2(int x, int y, std::string_view mkey);
+    // The key the neighbour test sees at a cell ("ERROR" off the board); sugar-dusted colours count
+    // as their plain colour.
+    std::string_view GetMapKey(int x, int y) const;
+
+    // A refill piece for the empty cell (row, col), created index cells above the top row and
+    // falling there in style type.
+    void createAndDropObjByPoint(int index, int row, int col, int type);
+    // A pipe piece entering at (row, col), shown at the display point pos.
+    void createAndDropObjByPoint(Vec3 pos, int row, int col);
+    // The key refill created at a cell during this tick, or "ERROR".
+    std::string_view GetDropTmpKey(int x, int y) const;
+    void ClearCandyDropObjArray();
+    // The next scripted key for list col (1 … 9), or "".
+    std::string GetKeyFromData(int col);
+
+    // A piece made on a cell without falling (the next level of a multi-level piece), protected from
+    // this tick's matching. Without a key it is drawn from the spawn pool.
+    CandyObj& createCandyByRowAndCol(int row, int col);
+    CandyObj& createCandyByRowAndCol(int row, int col, const std::string& key);
+
+    // The random pieces of this level: its spawn keys, or all six colours in the bonus phase.
+    const std::vector<LevelObject>& SpawnPool() const;
+
+    CandyObj* CandyAt(int row, int col) const { return CandyObjArray.get(row, col); }
+    // Moves a piece's grid entry to (x, y), which must be empty, and its Position with it.
+    void MoveInGrid(CandyObj& piece, int x, int y);
+    // Takes a piece off the board; the caller decides how long it lives on.
+    std::unique_ptr<CandyObj> TakeCandy(int row, int col);
+    void DestroyCandy(int row, int col) { TakeCandy(row, col).reset(); }
+
+    OwnedGrid<CandyObj> CandyObjArray;
+    // Keys created by refill this tick, at their target cells (nullptr: none).
+    Grid<const std::string*> CandyDropObjArray;
+    // The first fill is being planned: neighbour tests and the move search read the planned keys.
+    bool b_CandyObjArray = false;
+    Grid<std::string> _CandyObjArray;
+    Grid<CreateSkillType> _CandySkillObjArray;
+
+  private:
+    std::string randomKey(int x, int y, std::string_view mkey, bool coloursOnly);
+    bool rejects(int x, int y, std::string_view k, std::string_view mkey) const;
+    // Draws a refill key that lays no four new equal pieces in a line with this tick's refill.
+    const std::string& drawRefillKey(int row, int col);
+    bool fourInLine(int row, int col, std::string_view k) const;
+    bool cakeCell(int row, int col) const;
+    CandyObj& place(int row, int col, const std::string& key, CreateSkillType skill,
+                    const std::string& index);
+    std::string_view objField(int row, int col, std::size_t field) const;
+
+    BoardScene& scene_;
+    Node& layer_;
+};
+
+} // namespace sl

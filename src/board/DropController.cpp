@@ -1,0 +1,275 @@
+#include "board/DropController.h"
+
+#include "board/BoardKinds.h"
+#include "board/BoardScene.h"
+#include "board/CandySpawner.h"
+#include "board/EffectSpawner.h"
+#include "board/GameLogic.h"
+#include "board/GribSpawner.h"
+#include "board/PassLevelFlags.h"
+#include "board/RemoveControlle.h"
+#include "board/TopSpawner.h"
+
+namespace sl {
+
+DropController::DropController(BoardScene& scene) : scene_(scene), sequences_(scene.sequenceRunner()) {
+    Controlle = this;
+}
+
+DropController::~DropController() {
+    if (Controlle == this)
+        Controlle = nullptr;
+}
+
+bool DropController::upper(int row, int col) const {
+    const TopObj* top = scene_.tops().TopAt(row, col);
+    return top && top->top1;
+}
+bool DropController::lower(int row, int col) const {
+    const TopObj* top = scene_.tops().TopAt(row, col);
+    return top && top->top2;
+}
+bool DropController::left(int row, int col) const {
+    const TopObj* top = scene_.tops().TopAt(row, col);
+    return top && top->top3;
+}
+bool DropController::right(int row, int col) const {
+    const TopObj* top = scene_.tops().TopAt(row, col);
+    return top && top->top4;
+}
+
+bool DropController::isNullGrid(int row, int col) const {
+    return scene_.grib().CellAt(row, col) == nullptr;
+}
+
+bool DropController::isCanSupplement(int row, int col) const {
+    const SubKind* sub = scene_.grib().SubAt(row, col);
+    if (sub == nullptr || !sub->ismovedown)
+        return false;
+    if (const CandyObj* piece = scene_.candies().CandyAt(row, col); piece && !piece->kind->iscanmovedown)
+        return false;
+    if (const TopObj* top = scene_.tops().TopAt(row, col))
+        return top->kind->downmove;
+    return true;
+}
+
+bool DropController::isCanMove(int row, int col) const {
+    if (const CandyObj* piece = scene_.candies().CandyAt(row, col);
+        piece && (piece->candy.State != CandyState::NONE || piece->IsHighShaking()))
+        return false;
+    return isCanSupplement(row, col);
+}
+
+bool DropController::isCanMove(bool isCheckMove) const {
+    bool still = true;
+    scene_.candies().CandyObjArray.forEach([&](const CandyObj& piece) {
+        switch (piece.candy.State) {
+        case CandyState::MOVING:
+        case CandyState::REMOVE:
+        case CandyState::REMOVING:
+        case CandyState::REMOVEEND:
+        case CandyState::WAIT:
+            still = false;
+            break;
+        default:
+            break;
+        }
+        if (isCheckMove && (piece.candy.State != CandyState::NONE || piece.candy.isShake))
+            still = false;
+    });
+    return still;
+}
+
+bool DropController::columnRemoving(int col) const {
+    const CandySpawner& candies = scene_.candies();
+    for (int row = 0; row < scene_.height(); ++row) {
+        if (const CandyObj* piece = candies.CandyAt(row, col)) {
+            const CandyState state = piece->candy.State;
+            if (state == CandyState::REMOVE || state == CandyState::REMOVING ||
+                state == CandyState::REMOVEEND)
+                return true;
+        }
+    }
+    return false;
+}
+
+void DropController::DropAndSpawn() {
+    isMove = true;
+    GameLogic& logic = scene_.logic();
+    if (logic.mGameState == GameState::NONE) {
+        const PassLevelFlags& flags = scene_.passLevel();
+        if (flags.present && flags.isRestChange)
+            return;
+        scene_.candies().ClearCandyDropObjArray();
+        Drop(1);
+        checkHui();
+        if (logic.isUserMove) {
+            sequences_.start(IEcheckUserMove());
+            logic.isUserMove = false;
+        }
+        if (isUserTransfer) {
+            nowUserTransfer = true;
+            if (isCanMove(true)) {
+                isUserTransfer = false;
+                sequences_.start(UserMoveAction());
+            }
+        }
+    }
+    isDropEnd = true;
+}
+
+void DropController::Drop(int type) {
+    const int width = scene_.width(), height = scene_.height();
+    for (int col = 0; col < width; ++col)
+        fallExistingByCol(col, type);
+    for (int col = 0; col < width; ++col)
+        AddNewCandyByCol(col, type);
+
+    // Portals: an empty cell fed through passable cells from an exit gets its piece from the exit's
+    // entrance.
+    const CandySpawner& candies = scene_.candies();
+    const TopSpawner& tops = scene_.tops();
+    for (int col = 0; col < width; ++col) {
+        for (int row = 0; row < height; ++row) {
+            if (isNullGrid(row, col) || candies.CandyAt(row, col))
+                continue;
+            for (int u = row; u < height; ++u) {
+                if (const TopObj* top = tops.TopAt(u, col); top && top->kind->isDoorOut) {
+                    Door(u, col);
+                    break;
+                }
+                if (!isCanMove(u, col))
+                    break;
+            }
+        }
+    }
+    DropFunctionMerge2();
+}
+
+void DropController::fallExistingByCol(int col, int type) {
+    if (columnRemoving(col))
+        return;
+    CandySpawner& candies = scene_.candies();
+    const int height = scene_.height();
+    for (int r = 0; r < height; ++r) {
+        if (isNullGrid(r, col) || candies.CandyAt(r, col))
+            continue;
+        for (int u = r; u < height && isCanMove(u, col); ++u) {
+            CandyObj* piece = candies.CandyAt(u, col);
+            if (piece == nullptr) {
+                if (upper(u, col) || lower(u + 1, col))
+                    break;
+                continue;
+            }
+            if (lower(u, col) || upper(u - 1, col))
+                break;
+            piece->DropTo(r, col, type, 1);
+            break;
+        }
+    }
+}
+
+void DropController::AddNewCandyByCol(int col, int type) {
+    if (columnRemoving(col))
+        return;
+    const int width = scene_.width(), height = scene_.height();
+    for (int c = 0; c < width; ++c)
+        fallExistingByCol(c, type);
+    CandySpawner& candies = scene_.candies();
+    const TopSpawner& tops = scene_.tops();
+    int k = 0;
+    for (int r = 0; r < height; ++r) {
+        if (isNullGrid(r, col) || candies.CandyAt(r, col))
+            continue;
+        bool fed = true;
+        for (int u = r; u < height; ++u) {
+            const TopObj* top = tops.TopAt(u, col);
+            if (!isCanMove(u, col) || (top && top->kind->isDoorOut) || candies.CandyAt(u, col) ||
+                upper(u, col) || lower(u + 1, col)) {
+                fed = false;
+                break;
+            }
+        }
+        if (fed)
+            candies.createAndDropObjByPoint(++k, r, col, type);
+    }
+}
+
+void DropController::Door(int mrow, int mcol) {
+    CandySpawner& candies = scene_.candies();
+    if (candies.CandyAt(mrow, mcol))
+        return;
+    const TopSpawner& tops = scene_.tops();
+    const TopObj* exit = tops.TopAt(mrow, mcol);
+    CandyObj* piece = nullptr;
+    int fromCol = 0;
+    for (int col = 0; col < scene_.width() && !piece; ++col) {
+        for (int row = 0; row < scene_.height(); ++row) {
+            const TopObj* entrance = tops.TopAt(row, col);
+            CandyObj* candidate = candies.CandyAt(row, col);
+            if (entrance && entrance->kind->isDoorIn && entrance->index == exit->index && candidate &&
+                candidate->candy.State == CandyState::NONE && candidate->kind->iscanmovedown) {
+                piece = candidate;
+                fromCol = col;
+                break;
+            }
+        }
+    }
+    if (piece == nullptr || piece->IsHighShaking())
+        return;
+    EffectSpawner& effects = scene_.effects();
+    effects.PlayDoorEffect(mrow, mcol, EffectSpawner::kDoorOut);
+    effects.PlayDoorEffect(piece->candy.Position.r(), piece->candy.Position.c(), EffectSpawner::kDoorIn);
+    piece->DropTo(mrow, mcol, CandyObj::kDoor, 1);
+    fallExistingByCol(fromCol, 1);
+}
+
+bool DropController::noPieceBusy() const {
+    bool idle = true;
+    scene_.candies().CandyObjArray.forEach([&](const CandyObj& piece) {
+        switch (piece.candy.State) {
+        case CandyState::REMOVE:
+        case CandyState::REMOVING:
+        case CandyState::REMOVEEND:
+        case CandyState::MOVE:
+        case CandyState::MOVING:
+        case CandyState::WAIT:
+            idle = false;
+            break;
+        default:
+            if (piece.candy.isShake || piece.IsHighShaking())
+                idle = false;
+        }
+    });
+    return idle;
+}
+
+bool DropController::settledForActions() const {
+    const PassLevelFlags& flags = scene_.passLevel();
+    return scene_.isCanUseSkill(true) && !flags.isWinFlag && !flags.isRestChange;
+}
+
+Sequence DropController::IEcheckUserMove() {
+    co_await PollUntil{0.01, [this] { return noPieceBusy(); }};
+    Drop(1);
+    co_await Wait{0.01};
+    isUserTransfer = true;
+}
+
+Sequence DropController::UserMoveAction() {
+    co_await Wait{0.1};
+    co_await PollUntil{0.1, [this] { return settledForActions(); }};
+    scene_.remove()._checkAction();
+    co_await Wait{0.1};
+    scene_.candies().CandyObjArray.forEach([](CandyObj& piece) {
+        if (piece.candy.Key == "QP")
+            piece.isQingpingList = {};
+    });
+    co_await Wait{0.1};
+    co_await PollUntil{0.1, [this] { return settledForActions(); }};
+    co_await Wait{0.001};
+    useTransfer();
+    nowUserTransfer = false;
+}
+
+} // namespace sl

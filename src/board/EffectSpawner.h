@@ -1,0 +1,44 @@
+#pragma once
+
+#include <list>
+#include <memory>
+
+namespace sl {
+
+class BoardScene;
+class ClipPlayer;
+class Node;
+
+// Short-lived board effects: each is a node with one clip, gone when the clip ends. Reached through
+// EffectSpawner::instance while it lives.
+class EffectSpawner final {
+  public:
+    static inline EffectSpawner* instance = nullptr;
+
+    static constexpr int kDoorIn = 1;
+    static constexpr int kDoorOut = 2;
+
+    EffectSpawner(BoardScene& scene, Node& layer);
+    ~EffectSpawner();
+    EffectSpawner(const EffectSpawner&) = delete;
+    EffectSpawner& operator=(const EffectSpawner&) = delete;
+
+    // The portal's swirl at a cell: kind 1 the entrance, 2 the exit.
+    void PlayDoorEffect(int row, int col, int kind);
+
+    std::size_t playingCount() const { return effects_.size(); }
+
+  private:
+    struct Effect {
+        Node* node = nullptr;
+        std::unique_ptr<ClipPlayer> player;
+    };
+
+    void play(int row, int col, const char* figure, const char* clip);
+
+    BoardScene& scene_;
+    Node& layer_;
+    std::list<Effect> effects_;
+};
+
+} // namespace sl

@@ -1,0 +1,101 @@
+#include "board/GameLogic.h"
+
+#include "board/BoardScene.h"
+#include "board/CandySpawner.h"
+#include "board/DropController.h"
+#include "board/GribSpawner.h"
+#include "board/PassLevelFlags.h"
+#include "board/RemoveControlle.h"
+#include "board/TopSpawner.h"
+#include "data/DataManager.h"
+#include "data/LevelManager.h"
+#include "platform/DataError.h"
+#include "platform/FrameTime.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+
+namespace sl {
+
+GameLogic::GameLogic(BoardScene& scene) : scene_(scene), sequences_(scene.sequenceRunner()) {
+    instance = this;
+}
+
+GameLogic::~GameLogic() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+Sequence GameLogic::GameStart(bool loadLevel) {
+    IsEditor = false;
+    try {
+        if (loadLevel)
+            scene_.level().LoadLevelData();
+    } catch (const DataError& error) {
+        scene_.reportBuildError(error);
+        co_return;
+    }
+    co_await EndOfFrame{};
+    // pending: the shell registers the game screen's panels and screens here.
+    scene_.onRegisterScreens();
+    try {
+        BuildBoard();
+    } catch (const DataError& error) {
+        scene_.reportBuildError(error);
+    }
+}
+
+void GameLogic::Start(bool loadLevel) {
+    sequences_.start(GameStart(loadLevel));
+}
+
+void GameLogic::BuildBoard() {
+    scene_.checkLevel();
+    scene_.grib().GribInit();
+    scene_.tops().TopInit();
+    int plans = 0;
+    while (scene_.candies().CandyInit() != 0) {
+        if (++plans >= kMaxFillPlans)
+            throw DataError(scene_.levelFile(), "first fill",
+                            "no arrangement of the spawn keys avoids ready-made lines and leaves a move (" +
+                                std::to_string(kMaxFillPlans) + " plans tried)");
+    }
+    scene_.grib().CornerInit();
+    scene_.screenPlay().position.y -= Resolution::playAreaDrop(scene_.screenWidth(), scene_.screenHeight());
+    GameReday = true;
+}
+
+void GameLogic::SetScale() {
+    isSetScale = true;
+    scale = Resolution::setScale(scene_.screenWidth(), scene_.screenHeight(), scene_.width(), scene_.height(),
+                                 Resolution::kDefaultHalfHeight, IsEditor);
+    scene_.root().position = {scale.rootX, scale.rootY, 0};
+}
+
+bool GameLogic::DelayUpdata() {
+    const double now = scene_.frameTime().time;
+    if (now - checkTime + kTimeEpsilon < kSettleStep)
+        return false;
+    checkTime = now;
+    return true;
+}
+
+void GameLogic::SettleStep() {
+    scene_.drop().DropAndSpawn();
+    const DataManager& data = scene_.data();
+    if (!data.isPlayDebug && !data.isPanda)
+        scene_.remove().CheckRemove();
+}
+
+void GameLogic::Update() {
+    if (!isSetScale && scene_.width() > 0)
+        SetScale();
+    if (!GameReday)
+        return;
+    // pending: when no piece is busy, read the finger (CandySelecter: drag, pick the neighbour, fences,
+    // RuleChecker and the move charge).
+    const PassLevelFlags& flags = scene_.passLevel();
+    if (flags.present && !flags.isRestChange && DelayUpdata())
+        SettleStep();
+}
+
+} // namespace sl

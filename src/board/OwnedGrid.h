@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace sl {
+
+// A board-sized grid of owned objects indexed [row, column] (row 0 at the bottom). Objects move
+// between slots (falls, belts) and leave them (removal) without copying.
+template <typename T>
+class OwnedGrid final {
+  public:
+    OwnedGrid() = default;
+    OwnedGrid(int rows, int columns) : rows_(rows), columns_(columns) {
+        slots_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    }
+
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+    bool empty() const { return slots_.empty(); }
+    bool inside(int row, int column) const {
+        return row >= 0 && row < rows_ && column >= 0 && column < columns_;
+    }
+
+    // The object at a slot, or nullptr when the slot is empty or outside the grid.
+    T* get(int row, int column) const {
+        return inside(row, column) ? slots_[index(row, column)].get() : nullptr;
+    }
+    void put(int row, int column, std::unique_ptr<T> object) {
+        assert(inside(row, column));
+        slots_[index(row, column)] = std::move(object);
+    }
+    std::unique_ptr<T> take(int row, int column) {
+        assert(inside(row, column));
+        return std::move(slots_[index(row, column)]);
+    }
+    // Moves whatever stands at one slot to another, which must be empty.
+    void move(int fromRow, int fromColumn, int toRow, int toColumn) {
+        if (fromRow == toRow && fromColumn == toColumn)
+            return;
+        assert(!get(toRow, toColumn));
+        put(toRow, toColumn, take(fromRow, fromColumn));
+    }
+    void clear() { slots_.clear(), rows_ = 0, columns_ = 0; }
+
+    // Every occupied slot in storage order (rows from the bottom, columns from the left).
+    template <typename F>
+    void forEach(F&& visit) const {
+        for (const auto& slot : slots_)
+            if (slot)
+                visit(*slot);
+    }
+
+  private:
+    std::size_t index(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
+    }
+
+    int rows_ = 0;
+    int columns_ = 0;
+    std::vector<std::unique_ptr<T>> slots_;
+};
+
+} // namespace sl

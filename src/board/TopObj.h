@@ -1,0 +1,59 @@
+#pragma once
+
+#include "board/Top.h"
+
+#include <string>
+
+namespace sl {
+
+class BoardScene;
+class Node;
+struct TopKind;
+
+// A layer over a cell's piece: lock, cage, portal end, fence holder. Its fences (top1 … top4) are the
+// walls on the cell's upper, lower, left and right side that block falls, slides and swaps.
+class TopObj final {
+  public:
+    TopObj(BoardScene& scene, Node& layer);
+    ~TopObj();
+    TopObj(const TopObj&) = delete;
+    TopObj& operator=(const TopObj&) = delete;
+
+    void InitTopObj(int row, int col, const std::string& key);
+    // Reads the four-character side mask ("1" sets the side) of a fence holder.
+    void SetFences(const std::string& sides);
+    // Moves the layer (and its picture) to another cell, as a conveyor does.
+    void MoveToCell(int row, int col);
+
+    Top top;
+    const TopKind* kind = nullptr;
+    // Pairs a portal entrance with the exit of the same index.
+    std::string index;
+
+    bool LockTop = false;
+    bool jumplock = false;
+    bool isRemove = false;
+    bool isJump = false;
+    bool noJump = false;
+    bool isDrop = false;
+    bool top1 = false; // upper side
+    bool top2 = false; // lower side
+    bool top3 = false; // left side
+    bool top4 = false; // right side
+    std::string topKey1, topKey2, topKey3, topKey4;
+    bool xzlock = false;
+    bool isRemoveSZ = false;
+    bool isRemoveSZ2 = false;
+    bool isRemoveSZ3 = false;
+    bool isRemoveSZ4 = false;
+    bool isRemoveSZ5 = false;
+    float speed = 0;
+
+    Node& node;
+
+  private:
+    BoardScene& scene_;
+    Node& layer_;
+};
+
+} // namespace sl
