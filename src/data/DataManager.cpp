@@ -1,5 +1,7 @@
 #include "data/DataManager.h"
 
+#include "data/ChallengeStore.h"
+#include "data/DbKeyStore.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -89,6 +91,7 @@ void DataManager::LocalStaticLoadData() {
         this->*kTables[i].holder = std::move(loaded[i]);
     isLoad = false;
     initKeyCache();
+    connectChallenges();
 }
 
 DataTable DataManager::LoadData(std::string_view sName) const {
@@ -124,18 +127,37 @@ const DataTable& DataManager::tableOf(dDataType type) const {
     return dDataGameObj;
 }
 
-void DataManager::SetChallenge(int type, int count) {
-    // pending: add count to the daily-task counter of this kind in settings_ once the key catalogue
-    // of the saved-state room names it.
-    (void)type;
-    (void)count;
+void DataManager::setSettingsStore(SettingsStore* store) {
+    challenges_.reset();
+    settings_ = store;
+    db_ = store ? std::make_unique<DbKeyStore>(*store) : nullptr;
+    connectChallenges();
 }
 
-int DataManager::getChallenge(int type) const {
-    // pending: read the daily-task counter of this kind from settings_ once the saved-state room
-    // names its key.
-    (void)type;
-    return 0;
+DbKeyStore& DataManager::DB() const {
+    if (!db_)
+        throw std::logic_error("the settings store is read before start-up connected it");
+    return *db_;
+}
+
+// The task counters need both the store and the Challenge table; whichever comes last connects them.
+void DataManager::connectChallenges() {
+    if (db_ && !isLoad && !challenges_)
+        challenges_ = std::make_unique<ChallengeStore>(*db_, dDataChallenge);
+}
+
+void DataManager::SetChallenge(std::string_view titlekey, int amount) {
+    if (challenges_)
+        challenges_->SetChallenge(titlekey, amount);
+}
+
+void DataManager::SetChallenge(std::string_view titlekey, int amount, bool reset, int id) {
+    if (challenges_)
+        challenges_->SetChallenge(titlekey, amount, reset, id);
+}
+
+int DataManager::getChallenge(std::string_view titlekey, int id) const {
+    return challenges_ ? challenges_->getChallenge(titlekey, id) : 0;
 }
 
 std::deque<std::string>* DataManager::levelList(int i) {

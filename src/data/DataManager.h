@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/DataTable.h"
+#include "data/DbKeyStore.h"
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,8 @@ namespace sl {
 
 class Resources;
 class SettingsStore;
+
+class ChallengeStore;
 
 // Owns the game's configuration tables for the whole run and the flags the rooms share through it.
 // Reached through DataManager::instance, set while the object lives.
@@ -42,16 +46,28 @@ class DataManager final {
 
     const Resources& resources() const { return resources_; }
 
-    // The player's store, when the run has one (daily-task counters live there).
-    void setSettingsStore(SettingsStore* store) { settings_ = store; }
+    // The player's store, when the run has one. Daily-task counters and every saved key are reached
+    // through it.
+    void setSettingsStore(SettingsStore* store);
     SettingsStore* settingsStore() const { return settings_; }
+    bool hasDB() const { return db_ != nullptr; }
+    // The saved keys; only valid once a store is set (start-up sets it before anything reads).
+    DbKeyStore& DB() const;
 
-    // pending: advance the player's daily-task counter of this kind by count in the settings store
-    // (key catalogue of the saved-state room); does nothing until that room fills it in.
-    void SetChallenge(int type, int count);
-    // pending: read the player's daily-task counter of this kind from the settings store; 0 until the
-    // saved-state room fills it in.
-    int getChallenge(int type) const;
+    template <class T>
+    auto GetDBKey(std::string_view key, T fallback) const {
+        return DB().GetDBKey(key, fallback);
+    }
+    template <class T>
+    void SaveDBKey(std::string_view key, T value) {
+        DB().SaveDBKey(key, value);
+    }
+
+    // Counts amount toward the daily tasks of this kind (the Challenge table's "titlekey"). Without a
+    // store or before the tables are loaded nothing is counted.
+    void SetChallenge(std::string_view titlekey, int amount);
+    void SetChallenge(std::string_view titlekey, int amount, bool reset, int id);
+    int getChallenge(std::string_view titlekey, int id) const;
 
     // The scripted-drop list for board column i - 1 (i = 1 … 9); nothing outside that range.
     std::deque<std::string>* levelList(int i);
@@ -122,7 +138,11 @@ class DataManager final {
 
   private:
     const Resources& resources_;
+    void connectChallenges();
+
     SettingsStore* settings_ = nullptr;
+    std::unique_ptr<DbKeyStore> db_;
+    std::unique_ptr<ChallengeStore> challenges_;
 };
 
 } // namespace sl
