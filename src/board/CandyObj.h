@@ -30,7 +30,7 @@ class CandyObj final {
     // The clips of a piece's figure.
     static constexpr const char* kFigure = "Candy";
     static constexpr const char* kLandClip = "land";
-    static constexpr const char* kHighLandClip = "land_high";
+    static constexpr const char* kHighLandClip = "highShake";
 
     CandyObj(BoardScene& scene, Node& layer);
     ~CandyObj();

@@ -137,6 +137,7 @@ BoardFixture& BoardFixture::spawnKeys(std::vector<std::string> keys) {
 }
 
 BoardScene& BoardFixture::build() {
+    board_.reset();
     board_ = std::make_unique<BoardScene>(
         BoardScene::Services{data, level, clock, clips, randoms.rules, sounds}, world);
     board_->passLevel().present = true;
@@ -148,6 +149,7 @@ BoardScene& BoardFixture::build() {
 }
 
 BoardScene& BoardFixture::buildGrid() {
+    board_.reset();
     board_ = std::make_unique<BoardScene>(
         BoardScene::Services{data, level, clock, clips, randoms.rules, sounds}, world);
     board_->checkLevel();
@@ -159,6 +161,7 @@ BoardScene& BoardFixture::buildGrid() {
 
 BoardScene& BoardFixture::buildLevel(int levelNumber) {
     data.iSelectNowLv = levelNumber;
+    board_.reset();
     board_ = std::make_unique<BoardScene>(
         BoardScene::Services{data, level, clock, clips, randoms.rules, sounds}, world);
     board_->passLevel().present = true;

@@ -68,6 +68,7 @@ class BoardFixture {
 
     std::string text() const;
     BoardScene& board() { return *board_; }
+    const BoardScene& board() const { return *board_; }
     CandySpawner& candies() { return board_->candies(); }
     // The piece key at a cell, "." when empty.
     std::string at(int row, int col) const;
