@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace sl {
 
@@ -29,7 +30,8 @@ UI::UI(UIContext context, const Resources& resources) : context_(std::move(conte
 
 UI::~UI() {
     context_.clock.removeHook(hook_);
-    forgetPanels(false);
+    forgetPanels(true);
+    reap();
     if (canvas_)
         canvas_->unwatch(*this);
     if (Instance == this)
@@ -45,6 +47,9 @@ void UI::SetCanvas(UICanvas* canvas) {
         return;
     if (canvas_) {
         forgetPanels(true);
+        // The old canvas is no longer watched, so its nodes cannot wait for the next frame.
+        for (auto [canvas, node] : std::exchange(buriedNodes_, {}))
+            canvas->destroy(*node);
         canvas_->unwatch(*this);
     }
     canvas_ = canvas;
@@ -138,27 +143,33 @@ void UI::ClearUI() {
     forgetPanels(true);
 }
 
+// The panels are buried rather than destroyed: this may run inside one of their own handlers. Their
+// nodes are hidden now and destroyed with them at the next frame (or with their canvas).
 void UI::forgetPanels(bool destroyNodes) {
     ++generation_;
     maskFadeIn_.kill();
     maskFadeOut_.kill();
     panelStack.clear();
     listType.clear();
-    auto panels = std::move(panels_);
+    for (auto& panel : panels_) {
+        if (destroyNodes && canvas_) {
+            panel->node().visible = false;
+            buriedNodes_.emplace_back(canvas_, &panel->node());
+        }
+        graveyard_.push_back(std::move(panel));
+    }
     panels_.clear();
     if (destroyNodes && canvas_) {
-        for (auto& panel : panels)
-            canvas_->destroy(panel->node());
         if (Node* mask = maskTransform())
             mask->visible = false;
     }
-    panels.clear();
 }
 
 void UI::canvasGone(UICanvas& canvas) {
     if (&canvas != canvas_)
         return;
     forgetPanels(false);
+    std::erase_if(buriedNodes_, [&canvas](const auto& buried) { return buried.first == &canvas; });
     canvas_ = nullptr;
     maskTransform_ = nullptr;
     maskLookedUp_ = false;
@@ -174,6 +185,9 @@ void UI::reap() {
         if (canvas_)
             canvas_->destroy(panel->node());
     }
+    for (auto [canvas, node] : std::exchange(buriedNodes_, {}))
+        canvas->destroy(*node);
+    graveyard_.clear();
 }
 
 void UI::Update() {

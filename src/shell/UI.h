@@ -65,7 +65,8 @@ class UI final : public CanvasWatcher {
     void ClosePanel(bool isShowExit = true, bool clearAllUI = false);
     // Creates a panel of a type under the canvas (not on the stack; OpenPanel uses it).
     BasePanel* GetPanel(UIPanelType type);
-    // Forgets every panel and the queue (the screen is changing); their nodes go with them.
+    // Forgets every panel and the queue (the screen is changing); their nodes go with them at the next
+    // frame, so this may be called from a panel's own handler.
     void ClearUI();
 
     int GetUICount() const { return static_cast<int>(panelStack.size()); }
@@ -105,6 +106,9 @@ class UI final : public CanvasWatcher {
     std::vector<UIPanelType> listType;
     std::vector<BasePanel*> panelStack;
     std::vector<std::unique_ptr<BasePanel>> panels_;
+    // Forgotten panels and their nodes, destroyed at the next frame.
+    std::vector<std::unique_ptr<BasePanel>> graveyard_;
+    std::vector<std::pair<UICanvas*, Node*>> buriedNodes_;
     UICanvas* canvas_ = nullptr;
     Node* maskTransform_ = nullptr;
     bool maskLookedUp_ = false;

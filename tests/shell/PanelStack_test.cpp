@@ -376,11 +376,16 @@ TEST_F(PanelStack, TheStackForgetsItsPanelsWhenTheScreenGoes) {
     EXPECT_EQ(ui->canvas(), nullptr);
 
     ui->SetCanvas(&canvas);
-    ui->OpenPanel(UIPanelType::Win);
-    ui->ClearUI();
+    // Forgotten from inside the panel's own button handler (a screen change).
+    auto* panel = static_cast<RecordingPanel*>(ui->OpenPanel(UIPanelType::Win));
+    seconds(1);
+    panel->detail.RetrytButton_Button->onClick = [this] { ui->ClearUI(); };
+    finger.tap(0, -150);
+    frames(2);
     EXPECT_EQ(ui->LiveCount(), 0u);
-    EXPECT_EQ(canvas.root().findChild("WinPanel"), nullptr);
     EXPECT_FALSE(mask->visible);
+    frames(1);
+    EXPECT_EQ(canvas.root().findChild("WinPanel"), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/DataError.h"
 #include "platform/Resources.h"
 #include "shell/UIPanelInfo.h"
+#include "shell/UITemplates.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +20,27 @@ TEST(UIPanelList, ShippedListNamesEveryPanelTypeOnceWithATemplatePath) {
     }
     EXPECT_EQ(paths.size(), infos.size());
     EXPECT_EQ(paths.at(UIPanelType::Pause), "Panels/PausePanel");
+}
+
+// Every layout shipped is read as the game reads it, so a broken one fails here and not in play.
+TEST(UIPanelList, EveryShippedLayoutReads) {
+    Resources resources(SUGARLANE_TEST_DATA_DIR);
+    UITemplates templates(resources);
+    int read = 0;
+    for (const char* folder : {"Panels", "Prefabs/UI"}) {
+        const auto dir = resources.root() / folder;
+        if (!std::filesystem::exists(dir))
+            continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            auto name =
+                std::filesystem::relative(entry.path(), resources.root()).replace_extension().string();
+            EXPECT_NO_THROW(templates.get(name)) << name;
+            ++read;
+        }
+    }
+    EXPECT_GE(read, 4); // at least the reward display's and the toast's
 }
 
 TEST(UIPanelList, ParsesNamesExactlyIntoTypes) {
