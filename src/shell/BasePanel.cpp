@@ -74,7 +74,7 @@ void BasePanel::runUpdate() {
 }
 
 void BasePanel::stopMovement() {
-    timedMovement_.stop();
+    ++movementEpoch_;
     movement_.kill();
 }
 
@@ -102,11 +102,14 @@ void BasePanel::OnEnterBase(UIPanelType type) {
     node_->visible = false;
     node_->visible = true;
     stopMovement();
-    timedMovement_ = sequences().start(OnEnter());
+    sequences().start(OnEnter());
 }
 
 Sequence BasePanel::OnEnter() {
+    const auto epoch = movementEpoch_;
     co_await Wait{0.1};
+    if (epoch != movementEpoch_)
+        co_return; // covered or closed meanwhile: that movement has taken over
     if (GetUIType() == UIType::POP)
         dropIn(nullptr);
     else
@@ -127,11 +130,14 @@ void BasePanel::OnResumeBase() {
     group().setAlpha(1);
     node_->position.y = screenHeight();
     stopMovement();
-    timedMovement_ = sequences().start(newUI());
+    sequences().start(newUI());
 }
 
 Sequence BasePanel::newUI() {
+    const auto epoch = movementEpoch_;
     co_await Wait{0.46};
+    if (epoch != movementEpoch_)
+        co_return;
     dropIn([this] { guarded("UI error :", [this] { OnResume(); }); });
 }
 

@@ -7,6 +7,7 @@
 #include "shell/UIPanelType.h"
 #include "shell/UIType.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -43,7 +44,8 @@ class BasePanel {
     virtual UIPanelType GetUIPanelType() const { return uiType; }
     // Entry: alpha 1, touches accepted, y = H, then the timed entry.
     virtual void OnEnterBase(UIPanelType type);
-    // The timed entry: after 0.1 s a POP panel drops to its place (−30, 13, 0), a STATIC one is put there.
+    // The timed entry: after 0.1 s a POP panel drops to its place (−30, 13, 0), a STATIC one is put
+    // there. An override that keeps the movement awaits it first: co_await BasePanel::OnEnter();
     virtual Sequence OnEnter();
     virtual void OnPause() {}
     // Uncover: touches accepted, alpha 1, y = H, then the timed re-entry.
@@ -106,7 +108,8 @@ class BasePanel {
     UICanvas* canvas_ = nullptr;
     Node* node_ = nullptr;
     TweenHandle movement_;
-    SequenceHandle timedMovement_;
+    // Rises with every movement, so a timed one that was overtaken does not start after all.
+    std::uint64_t movementEpoch_ = 0;
     bool started_ = false;
     bool removed_ = false;
     // Last, so it goes first: no sequence of this panel outlives its members.

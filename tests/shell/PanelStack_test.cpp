@@ -228,6 +228,40 @@ TEST_F(PanelStack, APanelClosedWhileDroppingInStaysGoneAndOneOpenedDuringTheMask
     EXPECT_EQ(ui->LiveCount(), 1u);
 }
 
+// A dialog whose timed entry does more after the movement.
+class CountdownPanel : public RecordingPanel {
+  public:
+    using RecordingPanel::RecordingPanel;
+    Sequence OnEnter() override {
+        co_await BasePanel::OnEnter();
+        entered = true;
+    }
+    bool entered = false;
+};
+
+TEST_F(PanelStack, AnOverriddenEntryKeepsTheMovementAndGoesOnWhenCovered) {
+    data.write("UIPanelType.json", R"({"infoList": [{"panelTypeString": "Lottery", "path": "Panels/WinPanel"},
+                                                   {"panelTypeString": "Win", "path": "Panels/WinPanel"}]})");
+    makeUI();
+    ui->RegisterPanel(UIPanelType::Lottery, [this] { return std::make_unique<CountdownPanel>(calls); });
+    ui->RegisterPanel(UIPanelType::Win, [this] { return std::make_unique<RecordingPanel>(calls); });
+    auto* shown = static_cast<CountdownPanel*>(ui->OpenPanel(UIPanelType::Lottery));
+    frames(6);
+    EXPECT_TRUE(shown->entered);
+    seconds(1);
+    EXPECT_FLOAT_EQ(shown->node().position.y, 0);
+    ui->ClosePanel(false, false);
+    seconds(1);
+
+    auto* covered = static_cast<CountdownPanel*>(ui->OpenPanel(UIPanelType::Lottery));
+    ASSERT_NE(covered, nullptr);
+    frames(1);
+    ui->OpenPanel(UIPanelType::Win);
+    seconds(1);
+    EXPECT_TRUE(covered->entered);
+    EXPECT_FLOAT_EQ(covered->node().position.y, -960);
+}
+
 TEST_F(PanelStack, ClearAllUIClosesWithoutUncoveringOrDequeuing) {
     ui->OpenPanel(UIPanelType::Pause, {UIPanelType::Lose});
     ui->OpenPanel(UIPanelType::Win);
