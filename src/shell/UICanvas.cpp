@@ -27,38 +27,38 @@ Node& UICanvas::instantiate(const UITemplate& layout, Node& parent) {
     return build(layout.root(), parent);
 }
 
-Node& UICanvas::build(const UITemplateNode& spec, Node& parent) {
-    Node& node = parent.createChild(spec.name);
-    node.position = spec.position;
-    node.scale = spec.scale;
-    node.rotation = spec.rotation;
-    node.alpha = spec.alpha;
-    node.visible = spec.visible;
-    node.sortingOrder = spec.order;
-    add<RectTransform>(node).sizeDelta = spec.size;
-    if (spec.image) {
+Node& UICanvas::build(const UITemplateNode& from, Node& parent) {
+    Node& node = parent.createChild(from.name);
+    node.position = from.position;
+    node.scale = from.scale;
+    node.rotation = from.rotation;
+    node.alpha = from.alpha;
+    node.visible = from.visible;
+    node.sortingOrder = from.order;
+    add<RectTransform>(node).sizeDelta = from.size;
+    if (from.image) {
         auto& image = add<Image>(node);
-        image.setSprite(spec.image->sprite);
-        image.raycastTarget = spec.image->raycastTarget;
+        image.setSprite(from.image->sprite);
+        image.raycastTarget = from.image->raycastTarget;
     }
-    if (spec.text) {
+    if (from.text) {
         auto& text = add<Text>(node);
-        text.key = spec.text->key;
-        text.setText(spec.text->key.empty() ? spec.text->text : spec.text->key);
-        if (spec.text->size)
-            text.setFontSize(*spec.text->size);
-        if (spec.text->color)
-            text.setColor(*spec.text->color);
+        text.key = from.text->key;
+        text.setText(from.text->key.empty() ? from.text->text : from.text->key);
+        if (from.text->size)
+            text.setFontSize(*from.text->size);
+        if (from.text->color)
+            text.setColor(*from.text->color);
     }
-    if (spec.button)
-        add<Button>(node).interactable = spec.button->interactable;
-    if (spec.group) {
+    if (from.button)
+        add<Button>(node).interactable = from.button->interactable;
+    if (from.group) {
         auto& group = add<CanvasGroup>(node);
-        group.setAlpha(spec.group->alpha);
-        group.interactable = spec.group->interactable;
-        group.blocksRaycasts = spec.group->blocksRaycasts;
+        group.setAlpha(from.group->alpha);
+        group.interactable = from.group->interactable;
+        group.blocksRaycasts = from.group->blocksRaycasts;
     }
-    for (const auto& child : spec.children)
+    for (const auto& child : from.children)
         build(child, node);
     return node;
 }

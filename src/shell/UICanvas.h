@@ -96,7 +96,7 @@ class UICanvas final {
         std::vector<std::unique_ptr<NodeBehaviour>> behaviours;
     };
 
-    Node& build(const UITemplateNode& spec, Node& parent);
+    Node& build(const UITemplateNode& from, Node& parent);
     void forget(const Node& subtree);
     bool visit(const Node& node, Vec2 point, Hit& hit) const;
     Button* pressable(const Node& target) const;

@@ -102,35 +102,35 @@ class Reader {
         return pair(value, path, member);
     }
 
-    UITemplateNode::ImageSpec image(const nlohmann::json& value, const std::string& path) const {
-        UITemplateNode::ImageSpec spec;
+    UITemplateNode::ImagePart image(const nlohmann::json& value, const std::string& path) const {
+        UITemplateNode::ImagePart part;
         if (value.is_string()) {
-            spec.sprite = value.get<std::string>();
-            return spec;
+            part.sprite = value.get<std::string>();
+            return part;
         }
         if (!value.is_object())
             fail(path, "\"image\" must be a picture name or {\"sprite\", \"raycastTarget\"}");
         onlyMembers(value, path, "image", {"sprite", "raycastTarget"});
         if (value.contains("sprite"))
-            spec.sprite = text(value["sprite"], path, "sprite");
-        spec.raycastTarget = flag(value, "raycastTarget", path, true);
-        return spec;
+            part.sprite = text(value["sprite"], path, "sprite");
+        part.raycastTarget = flag(value, "raycastTarget", path, true);
+        return part;
     }
 
-    UITemplateNode::TextSpec textSpec(const nlohmann::json& value, const std::string& path) const {
+    UITemplateNode::TextPart textSpec(const nlohmann::json& value, const std::string& path) const {
         if (!value.is_object())
             fail(path, "\"text\" must be {\"key\"} or {\"text\"}");
         onlyMembers(value, path, "text", {"key", "text", "size", "color"});
-        UITemplateNode::TextSpec spec;
+        UITemplateNode::TextPart part;
         if (value.contains("key"))
-            spec.key = text(value["key"], path, "key");
+            part.key = text(value["key"], path, "key");
         if (value.contains("text"))
-            spec.text = text(value["text"], path, "text");
+            part.text = text(value["text"], path, "text");
         if (value.contains("size"))
-            spec.size = number(value, "size", path, 0);
+            part.size = number(value, "size", path, 0);
         if (value.contains("color"))
-            spec.color = colour(value["color"], path);
-        return spec;
+            part.color = colour(value["color"], path);
+        return part;
     }
 
     Colour colour(const nlohmann::json& value, const std::string& path) const {
@@ -145,28 +145,28 @@ class Reader {
         return {parts[0], parts[1], parts[2], parts[3]};
     }
 
-    UITemplateNode::ButtonSpec button(const nlohmann::json& value, const std::string& path) const {
-        UITemplateNode::ButtonSpec spec;
+    UITemplateNode::ButtonPart button(const nlohmann::json& value, const std::string& path) const {
+        UITemplateNode::ButtonPart part;
         if (value.is_boolean() && value.get<bool>())
-            return spec;
+            return part;
         if (!value.is_object())
             fail(path, "\"button\" must be true or {\"interactable\"}");
         onlyMembers(value, path, "button", {"interactable"});
-        spec.interactable = flag(value, "interactable", path, true);
-        return spec;
+        part.interactable = flag(value, "interactable", path, true);
+        return part;
     }
 
-    UITemplateNode::GroupSpec group(const nlohmann::json& value, const std::string& path) const {
-        UITemplateNode::GroupSpec spec;
+    UITemplateNode::GroupPart group(const nlohmann::json& value, const std::string& path) const {
+        UITemplateNode::GroupPart part;
         if (value.is_boolean() && value.get<bool>())
-            return spec;
+            return part;
         if (!value.is_object())
             fail(path, "\"group\" must be true or {\"alpha\", \"interactable\", \"blocksRaycasts\"}");
         onlyMembers(value, path, "group", {"alpha", "interactable", "blocksRaycasts"});
-        spec.alpha = number(value, "alpha", path, 1);
-        spec.interactable = flag(value, "interactable", path, true);
-        spec.blocksRaycasts = flag(value, "blocksRaycasts", path, true);
-        return spec;
+        part.alpha = number(value, "alpha", path, 1);
+        part.interactable = flag(value, "interactable", path, true);
+        part.blocksRaycasts = flag(value, "blocksRaycasts", path, true);
+        return part;
     }
 
     void onlyMembers(const nlohmann::json& value, const std::string& path, const char* what,

@@ -32,20 +32,20 @@ namespace sl {
 // bool}), "group" (true, or {"alpha", "interactable", "blocksRaycasts"}), "children" (array). Any
 // other member is refused, so a misspelt member is found when the file is read.
 struct UITemplateNode {
-    struct ImageSpec {
+    struct ImagePart {
         std::string sprite;
         bool raycastTarget = true;
     };
-    struct TextSpec {
+    struct TextPart {
         std::string key;
         std::string text;
         std::optional<float> size;
         std::optional<Colour> color;
     };
-    struct ButtonSpec {
+    struct ButtonPart {
         bool interactable = true;
     };
-    struct GroupSpec {
+    struct GroupPart {
         float alpha = 1;
         bool interactable = true;
         bool blocksRaycasts = true;
@@ -59,10 +59,10 @@ struct UITemplateNode {
     bool visible = true;
     int order = 0;
     Vec2 size;
-    std::optional<ImageSpec> image;
-    std::optional<TextSpec> text;
-    std::optional<ButtonSpec> button;
-    std::optional<GroupSpec> group;
+    std::optional<ImagePart> image;
+    std::optional<TextPart> text;
+    std::optional<ButtonPart> button;
+    std::optional<GroupPart> group;
     std::vector<UITemplateNode> children;
 };
 
