@@ -24,7 +24,7 @@ int number(const DataRow& row, std::string_view column, std::string_view file) {
 
 // Every row but the key-less one a final line feed leaves behind.
 template <typename Kind, typename Read>
-void readRows(const DataTable& table, std::map<std::string, Kind, std::less<>>& into, Read read) {
+void readRows(const DataTable& table, BoardKinds::Table<Kind>& into, Read read) {
     for (const DataRow& row : table) {
         if (row.key().empty())
             continue;
@@ -35,8 +35,7 @@ void readRows(const DataTable& table, std::map<std::string, Kind, std::less<>>& 
 }
 
 template <typename Kind>
-const Kind& lookup(const std::map<std::string, Kind, std::less<>>& kinds, std::string_view key,
-                   std::string_view file) {
+const Kind& lookup(const BoardKinds::Table<Kind>& kinds, std::string_view key, std::string_view file) {
     auto it = kinds.find(key);
     if (it == kinds.end())
         throw DataError(std::string(file), "key \"" + std::string(key) + "\"", "no such row in the table");

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace sl {
 
@@ -102,13 +103,21 @@ class BoardKinds final {
 
     const ObjKind* findObj(std::string_view key) const;
 
+    // Looked up by text without building a string (new pieces are looked up in the settle step).
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    template <typename Kind>
+    using Table = std::unordered_map<std::string, Kind, KeyHash, std::equal_to<>>;
+
   private:
-    std::map<std::string, ObjKind, std::less<>> objs_;
-    std::map<std::string, SubKind, std::less<>> subs_;
-    std::map<std::string, TopKind, std::less<>> tops_;
-    std::map<std::string, BarrierKind, std::less<>> barriers_;
-    std::map<std::string, IceKind, std::less<>> ices_;
-    std::map<std::string, TransferKind, std::less<>> transfers_;
+    Table<ObjKind> objs_;
+    Table<SubKind> subs_;
+    Table<TopKind> tops_;
+    Table<BarrierKind> barriers_;
+    Table<IceKind> ices_;
+    Table<TransferKind> transfers_;
 };
 
 } // namespace sl

@@ -32,7 +32,7 @@ Node& layer(Node& root, const char* name, Layer order) {
 } // namespace
 
 BoardScene::BoardScene(Services services, Node& parent)
-    : services_(services), parent_(parent), kinds_(services.data) {
+    : services_(services), size_(services.level.GribVisibleSize), parent_(parent), kinds_(services.data) {
     screenPlay_ = &parent_.createChild("Screen_play");
     root_ = &screenPlay_->createChild("Board");
     Node& cells = layer(*root_, "Cells", kCells);
@@ -68,13 +68,6 @@ BoardScene::~BoardScene() {
 
 void BoardScene::Start(bool loadLevel) {
     logic_->Start(loadLevel);
-}
-
-int BoardScene::width() const {
-    return services_.level.GribVisibleSize.width;
-}
-int BoardScene::height() const {
-    return services_.level.GribVisibleSize.height;
 }
 
 TweenRunner& BoardScene::tweens() const {

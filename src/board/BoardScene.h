@@ -2,6 +2,7 @@
 
 #include "board/BoardKinds.h"
 #include "board/PassLevelFlags.h"
+#include "data/LevelTypes.h"
 #include "platform/DataError.h"
 
 #include <functional>
@@ -79,8 +80,8 @@ class BoardScene final {
     std::function<void()> onRegisterScreens = [] {};
     std::function<void(const DataError&)> onBuildError = [](const DataError&) {};
 
-    int width() const;
-    int height() const;
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
     float screenWidth() const { return services_.screenWidth; }
     float screenHeight() const { return services_.screenHeight; }
 
@@ -112,6 +113,8 @@ class BoardScene final {
 
   private:
     Services services_;
+    // The loaded level's visibleSize.
+    const Size& size_;
     Node& parent_;
     BoardKinds kinds_;
     PassLevelFlags passLevel_;

@@ -61,9 +61,25 @@ CandyObj::~CandyObj() {
     layer_.destroyChild(node);
 }
 
+void CandyObj::Recycle() {
+    sequences_.stopAll();
+    scene_.tweens().kill(node);
+    clips_.stop();
+    candy.State = CandyState::REMOVEEND;
+    node.visible = false;
+}
+
 void CandyObj::InitCandyObj(int row, int col, const std::string& key, int iCreateSkillType,
                             const std::string& _index) {
     candy = Candy{};
+    // A piece from the pool shows nothing of its last life.
+    node.visible = true;
+    node.scale = {1, 1};
+    node.alpha = 1;
+    node.rotation = 0;
+    node.clip.clear();
+    node.clipProgress = 0;
+    move_ = {};
     candy.Key = key;
     candy.Position = {static_cast<float>(row), static_cast<float>(col)};
     node.position = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));

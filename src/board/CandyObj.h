@@ -37,6 +37,8 @@ class CandyObj final {
     CandyObj(const CandyObj&) = delete;
     CandyObj& operator=(const CandyObj&) = delete;
 
+    // Ends everything the piece was doing and hides it: it waits in the pool for its next life.
+    void Recycle();
     // A fresh record for key at (row, col); iCreateSkillType a CreateSkillType value; _index the part
     // number of a multi-cell piece ("0" for the part that shows).
     void InitCandyObj(int row, int col, const std::string& key, int iCreateSkillType,

@@ -42,12 +42,23 @@ CandySpawner::CandySpawner(BoardScene& scene, Node& layer) : scene_(scene), laye
 
 CandySpawner::~CandySpawner() {
     CandyObjArray.clear();
+    pool_.clear();
     if (spawn == this)
         spawn = nullptr;
 }
 
 std::string_view CandySpawner::objField(int row, int col, std::size_t field) const {
     return CellText::field(scene_.level().obj.at(row, col), field);
+}
+
+std::string_view CandySpawner::createdKey(int row, int col) {
+    if (createdKeys_.rows() != scene_.height() || createdKeys_.columns() != scene_.width()) {
+        createdKeys_ = Grid<std::string_view>(scene_.height(), scene_.width());
+        for (int r = 0; r < scene_.height(); ++r)
+            for (int c = 0; c < scene_.width(); ++c)
+                createdKeys_.at(r, c) = objField(r, c, 3);
+    }
+    return createdKeys_.at(row, col);
 }
 
 const std::vector<LevelObject>& CandySpawner::SpawnPool() const {
@@ -170,7 +181,13 @@ std::string CandySpawner::CandyInstantiate(int row, int col, const std::string& 
 
 CandyObj& CandySpawner::place(int row, int col, const std::string& key, CreateSkillType skill,
                               const std::string& index) {
-    auto piece = std::make_unique<CandyObj>(scene_, layer_);
+    std::unique_ptr<CandyObj> piece;
+    if (pool_.empty()) {
+        piece = std::make_unique<CandyObj>(scene_, layer_);
+    } else {
+        piece = std::move(pool_.back());
+        pool_.pop_back();
+    }
     CandyObj& made = *piece;
     piece->InitCandyObj(row, col, key, static_cast<int>(skill), index);
     CandyObjArray.put(row, col, std::move(piece));
@@ -181,9 +198,9 @@ void CandySpawner::ClearCandyDropObjArray() {
     if (CandyDropObjArray.rows() != scene_.height() || CandyDropObjArray.columns() != scene_.width())
         CandyDropObjArray = Grid<const std::string*>(scene_.height(), scene_.width(), nullptr);
     else
-        for (int row = 0; row < scene_.height(); ++row)
-            for (int col = 0; col < scene_.width(); ++col)
-                CandyDropObjArray.at(row, col) = nullptr;
+        for (auto [row, col] : dropWritten_)
+            CandyDropObjArray.at(row, col) = nullptr;
+    dropWritten_.clear();
 }
 
 std::string_view CandySpawner::GetDropTmpKey(int x, int y) const {
@@ -192,8 +209,15 @@ std::string_view CandySpawner::GetDropTmpKey(int x, int y) const {
     return *CandyDropObjArray.at(x, y);
 }
 
-bool CandySpawner::fourInLine(int row, int col, std::string_view k) const {
-    auto T = [&](int a, int b) { return GetDropTmpKey(a, b) == k; };
+bool CandySpawner::fourInLine(int row, int col, const std::string& k) const {
+    // Keys of one pool compare by address; keys of the other pool (the bonus phase began meanwhile)
+    // by text.
+    auto T = [&](int a, int b) {
+        if (!CandyDropObjArray.inside(a, b))
+            return false;
+        const std::string* here = CandyDropObjArray.at(a, b);
+        return here == &k || (here != nullptr && *here == k);
+    };
     auto all = [&](int a1, int b1, int a2, int b2, int a3, int b3) {
         return T(a1, b1) && T(a2, b2) && T(a3, b3);
     };
@@ -210,6 +234,8 @@ const std::string& CandySpawner::drawRefillKey(int row, int col) {
     const std::vector<LevelObject>& pool = SpawnPool();
     Random& random = scene_.rules();
     const std::string* k = nullptr;
+    if (CandyDropObjArray.at(row, col) == nullptr)
+        dropWritten_.emplace_back(row, col);
     for (int draw = 1;; ++draw) {
         k = &pool[static_cast<std::size_t>(random.range(0, static_cast<int>(pool.size())))].key;
         CandyDropObjArray.at(row, col) = k;
@@ -239,7 +265,7 @@ bool CandySpawner::cakeCell(int row, int col) const {
 
 void CandySpawner::createAndDropObjByPoint(int index, int row, int col, int type) {
     std::string k = drawRefillKey(row, col);
-    if (const std::string_view created = objField(row, col, 3);
+    if (const std::string_view created = createdKey(row, col);
         !created.empty() && created != kNoneKey && created != "G")
         k = std::string(created);
     RemoveControlle& remove = scene_.remove();
@@ -257,7 +283,7 @@ void CandySpawner::createAndDropObjByPoint(int index, int row, int col, int type
 void CandySpawner::createAndDropObjByPoint(Vec3 pos, int row, int col) {
     static constexpr double kAppear = 0.2;
     std::string k = drawRefillKey(row, col);
-    if (const std::string_view created = objField(row, col, 3);
+    if (const std::string_view created = createdKey(row, col);
         !created.empty() && created != kNoneKey && created != "G")
         k = std::string(created);
     CandyObj& piece = place(row, col, k, CreateSkillType::NONE, "0");
@@ -302,6 +328,13 @@ void CandySpawner::MoveInGrid(CandyObj& piece, int x, int y) {
     if (CandyObjArray.get(fromRow, fromCol) == &piece)
         CandyObjArray.move(fromRow, fromCol, x, y);
     piece.candy.Position = {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void CandySpawner::ReturnToPool(std::unique_ptr<CandyObj> piece) {
+    if (!piece)
+        return;
+    piece->Recycle();
+    pool_.push_back(std::move(piece));
 }
 
 std::unique_ptr<CandyObj> CandySpawner::TakeCandy(int row, int col) {

@@ -72,7 +72,10 @@ class CandySpawner final {
     void MoveInGrid(CandyObj& piece, int x, int y);
     // Takes a piece off the board; the caller decides how long it lives on.
     std::unique_ptr<CandyObj> TakeCandy(int row, int col);
-    void DestroyCandy(int row, int col) { TakeCandy(row, col).reset(); }
+    // A piece whose life is over goes back to the pool, to be used again for the next new piece.
+    void ReturnToPool(std::unique_ptr<CandyObj> piece);
+    void DestroyCandy(int row, int col) { ReturnToPool(TakeCandy(row, col)); }
+    std::size_t pooled() const { return pool_.size(); }
 
     OwnedGrid<CandyObj> CandyObjArray;
     // Keys created by refill this tick, at their target cells (nullptr: none).
@@ -87,7 +90,7 @@ class CandySpawner final {
     bool rejects(int x, int y, std::string_view k, std::string_view mkey) const;
     // Draws a refill key that lays no four new equal pieces in a line with this tick's refill.
     const std::string& drawRefillKey(int row, int col);
-    bool fourInLine(int row, int col, std::string_view k) const;
+    bool fourInLine(int row, int col, const std::string& k) const;
     bool cakeCell(int row, int col) const;
     CandyObj& place(int row, int col, const std::string& key, CreateSkillType skill,
                     const std::string& index);
@@ -95,6 +98,12 @@ class CandySpawner final {
 
     BoardScene& scene_;
     Node& layer_;
+    // Field 3 of every cell's "obj" text, the key new pieces of that cell take (read once).
+    std::string_view createdKey(int row, int col);
+    Grid<std::string_view> createdKeys_;
+    std::vector<std::unique_ptr<CandyObj>> pool_;
+    // The cells of CandyDropObjArray written this tick, so clearing touches only those.
+    std::vector<std::pair<int, int>> dropWritten_;
 };
 
 } // namespace sl

@@ -93,10 +93,28 @@ bool DropController::columnRemoving(int col) const {
     return false;
 }
 
+bool DropController::columnFull(int col) {
+    const CandySpawner& candies = scene_.candies();
+    if (!candies.CandyObjArray.inside(0, col))
+        return false;
+    const std::uint64_t revision = candies.CandyObjArray.columnStamp(col);
+    if (fullAt_.size() != static_cast<std::size_t>(scene_.width()))
+        fullAt_.assign(static_cast<std::size_t>(scene_.width()), 0);
+    std::uint64_t& seen = fullAt_[static_cast<std::size_t>(col)];
+    if (seen == revision)
+        return true;
+    for (int row = 0; row < scene_.height(); ++row)
+        if (!isNullGrid(row, col) && !candies.CandyAt(row, col))
+            return false;
+    seen = revision;
+    return true;
+}
+
 void DropController::DropAndSpawn() {
     isMove = true;
     GameLogic& logic = scene_.logic();
-    if (logic.mGameState == GameState::NONE) {
+    // No pieces yet: the board is still being built.
+    if (logic.mGameState == GameState::NONE && !scene_.candies().CandyObjArray.empty()) {
         const PassLevelFlags& flags = scene_.passLevel();
         if (flags.present && flags.isRestChange)
             return;
@@ -119,6 +137,9 @@ void DropController::DropAndSpawn() {
 }
 
 void DropController::Drop(int type) {
+    // Pieces have moved on since the last pass.
+    fallsQuiet_ = false;
+    dropping_ = true;
     const int width = scene_.width(), height = scene_.height();
     for (int col = 0; col < width; ++col)
         fallExistingByCol(col, type);
@@ -130,6 +151,8 @@ void DropController::Drop(int type) {
     const CandySpawner& candies = scene_.candies();
     const TopSpawner& tops = scene_.tops();
     for (int col = 0; col < width; ++col) {
+        if (columnFull(col))
+            continue;
         for (int row = 0; row < height; ++row) {
             if (isNullGrid(row, col) || candies.CandyAt(row, col))
                 continue;
@@ -144,17 +167,20 @@ void DropController::Drop(int type) {
         }
     }
     DropFunctionMerge2();
+    dropping_ = false;
 }
 
 void DropController::fallExistingByCol(int col, int type) {
-    if (columnRemoving(col))
+    if (columnFull(col) || columnRemoving(col))
         return;
     CandySpawner& candies = scene_.candies();
     const int height = scene_.height();
     for (int r = 0; r < height; ++r) {
         if (isNullGrid(r, col) || candies.CandyAt(r, col))
             continue;
-        for (int u = r; u < height && isCanMove(u, col); ++u) {
+        int u = r;
+        bool fell = false;
+        for (; u < height && isCanMove(u, col); ++u) {
             CandyObj* piece = candies.CandyAt(u, col);
             if (piece == nullptr) {
                 if (upper(u, col) || lower(u + 1, col))
@@ -164,8 +190,12 @@ void DropController::fallExistingByCol(int col, int type) {
             if (lower(u, col) || upper(u - 1, col))
                 break;
             piece->DropTo(r, col, type, 1);
+            fell = true;
             break;
         }
+        // Nothing reached r: the empty cells up to where the scan stopped see no more than it did.
+        if (!fell)
+            r = u;
     }
 }
 
@@ -173,24 +203,36 @@ void DropController::AddNewCandyByCol(int col, int type) {
     if (columnRemoving(col))
         return;
     const int width = scene_.width(), height = scene_.height();
-    for (int c = 0; c < width; ++c)
-        fallExistingByCol(c, type);
     CandySpawner& candies = scene_.candies();
+    // Within one pass nothing but a fall changes the board, so a sweep of falls that moved nothing
+    // would move nothing again until the grid changes.
+    const std::uint64_t before = candies.CandyObjArray.revision();
+    if (!dropping_ || !fallsQuiet_ || before != quietAt_) {
+        for (int c = 0; c < width; ++c)
+            fallExistingByCol(c, type);
+        fallsQuiet_ = candies.CandyObjArray.revision() == before;
+        quietAt_ = before;
+    }
+    if (columnFull(col))
+        return;
     const TopSpawner& tops = scene_.tops();
     int k = 0;
+    // Once one empty cell is open to the top, so is every empty cell above it.
+    bool openToTop = false;
     for (int r = 0; r < height; ++r) {
         if (isNullGrid(r, col) || candies.CandyAt(r, col))
             continue;
-        bool fed = true;
-        for (int u = r; u < height; ++u) {
-            const TopObj* top = tops.TopAt(u, col);
-            if (!isCanMove(u, col) || (top && top->kind->isDoorOut) || candies.CandyAt(u, col) ||
-                upper(u, col) || lower(u + 1, col)) {
-                fed = false;
+        for (int u = r; !openToTop; ++u) {
+            if (u >= height) {
+                openToTop = true;
                 break;
             }
+            const TopObj* top = tops.TopAt(u, col);
+            if (!isCanMove(u, col) || (top && top->kind->isDoorOut) || candies.CandyAt(u, col) ||
+                upper(u, col) || lower(u + 1, col))
+                break;
         }
-        if (fed)
+        if (openToTop)
             candies.createAndDropObjByPoint(++k, r, col, type);
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/Sequence.h"
 #include "platform/SequenceOwner.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace sl {
@@ -74,6 +75,9 @@ class DropController final {
     bool couldDeliver(int row, int col, int dCol);
     bool cornerFenced(int row, int col, int dCol) const;
     bool columnRemoving(int col) const;
+    // No cell of the column waits for a piece. Remembered until the piece grid changes, so the many
+    // passes over full columns a settle step makes cost next to nothing.
+    bool columnFull(int col);
     bool noPieceBusy() const;
     bool settledForActions() const;
     // Fences: the side of a cell (top1 upper, top2 lower, top3 left, top4 right).
@@ -85,6 +89,11 @@ class DropController final {
     std::vector<Cell> pathFrom(int row, int col, bool pipe) const;
 
     BoardScene& scene_;
+    std::vector<std::uint64_t> fullAt_;
+    // Inside one Drop nothing but the pass itself changes the board (see AddNewCandyByCol).
+    bool dropping_ = false;
+    bool fallsQuiet_ = false;
+    std::uint64_t quietAt_ = 0;
     SequenceOwner sequences_;
 };
 

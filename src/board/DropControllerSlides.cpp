@@ -16,6 +16,8 @@ void DropController::DropFunctionMerge2() {
     const TopSpawner& tops = scene_.tops();
     const GribSpawner& grib = scene_.grib();
     for (int c = 0; c < width; ++c) {
+        if (columnFull(c))
+            continue;
         for (int r = 0; r < height; ++r) {
             if (isNullGrid(r, c) || candies.CandyAt(r, c))
                 continue;

@@ -47,12 +47,8 @@ std::vector<DropController::Cell> DropController::pathFrom(int row, int col, boo
 }
 
 void DropController::useTransfer() {
-    const GribSpawner& grib = scene_.grib();
-    for (int col = 0; col < scene_.width(); ++col)
-        for (int row = 0; row < scene_.height(); ++row)
-            if (const BeltObj* belt = grib.BeltArray.get(row, col);
-                belt && belt->kind->isBelt() && belt->role == BeltObj::Role::Start)
-                Transfer(row, col);
+    for (const GribSpawner::Start& start : scene_.grib().BeltStarts)
+        Transfer(start.row, start.col);
 }
 
 void DropController::Transfer(int row, int col) {
@@ -114,19 +110,14 @@ void DropController::Transfer(int row, int col) {
 
 void DropController::checkHui() {
     CandySpawner& candies = scene_.candies();
-    const GribSpawner& grib = scene_.grib();
-    for (int col = 0; col < scene_.width(); ++col) {
-        for (int row = 0; row < scene_.height(); ++row) {
-            const BeltObj* belt = grib.BeltArray.get(row, col);
-            if (belt == nullptr || !belt->kind->isPipe() || belt->role != BeltObj::Role::Start)
-                continue;
-            const CandyObj* piece = candies.CandyAt(row, col);
-            if (piece == nullptr)
-                candies.createAndDropObjByPoint(
-                    GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col)), row, col);
-            else if (piece->candy.State == CandyState::NONE)
-                checkHui(row, col);
-        }
+    for (const GribSpawner::Start& start : scene_.grib().PipeStarts) {
+        const CandyObj* piece = candies.CandyAt(start.row, start.col);
+        if (piece == nullptr)
+            candies.createAndDropObjByPoint(
+                GetPositionByRowCol(static_cast<float>(start.row), static_cast<float>(start.col)), start.row,
+                start.col);
+        else if (piece->candy.State == CandyState::NONE)
+            checkHui(start.row, start.col);
     }
 }
 

@@ -77,6 +77,16 @@ void GribSpawner::GribInit() {
     for (int row = 0; row < height; ++row)
         for (int col = 0; col < width; ++col)
             CellInstantiate(row, col, LevelManager::GetSubKeyByID(level.sub.at(row, col)));
+    BeltStarts.clear();
+    PipeStarts.clear();
+    for (int col = 0; col < width; ++col)
+        for (int row = 0; row < height; ++row)
+            if (const BeltObj* belt = BeltArray.get(row, col); belt && belt->role == BeltObj::Role::Start) {
+                if (belt->kind->isBelt())
+                    BeltStarts.push_back({row, col});
+                else if (belt->kind->isPipe())
+                    PipeStarts.push_back({row, col});
+            }
 }
 
 void GribSpawner::CellInstantiate(int row, int col, const std::string& key) {

@@ -67,6 +67,13 @@ class GribSpawner final {
     OwnedGrid<IceCreamObj> IceArray;
     std::vector<std::unique_ptr<CornerObj>> Corners;
     Grid<const SubKind*> subKinds;
+    // Where conveyors and pipes start, columns from the left, rows from the bottom.
+    struct Start {
+        int row;
+        int col;
+    };
+    std::vector<Start> BeltStarts;
+    std::vector<Start> PipeStarts;
 
   private:
     BoardScene& scene_;

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,6 +17,9 @@ class OwnedGrid final {
     OwnedGrid() = default;
     OwnedGrid(int rows, int columns) : rows_(rows), columns_(columns) {
         slots_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+        columnStamps_.resize(static_cast<std::size_t>(columns));
+        for (auto& stamp : columnStamps_)
+            stamp = ++lastStamp_;
     }
 
     int rows() const { return rows_; }
@@ -31,10 +35,12 @@ class OwnedGrid final {
     }
     void put(int row, int column, std::unique_ptr<T> object) {
         assert(inside(row, column));
+        changed(column);
         slots_[index(row, column)] = std::move(object);
     }
     std::unique_ptr<T> take(int row, int column) {
         assert(inside(row, column));
+        changed(column);
         return std::move(slots_[index(row, column)]);
     }
     // Moves whatever stands at one slot to another, which must be empty.
@@ -44,7 +50,18 @@ class OwnedGrid final {
         assert(!get(toRow, toColumn));
         put(toRow, toColumn, take(fromRow, fromColumn));
     }
-    void clear() { slots_.clear(), rows_ = 0, columns_ = 0; }
+    void clear() {
+        slots_.clear();
+        columnStamps_.clear();
+        rows_ = 0;
+        columns_ = 0;
+        ++revision_;
+    }
+
+    // Grows with every change of what stands where, so readers can tell the grid is as they saw it.
+    std::uint64_t revision() const { return revision_; }
+    // The same for one column; never repeats, not even across grids.
+    std::uint64_t columnStamp(int column) const { return columnStamps_[static_cast<std::size_t>(column)]; }
 
     // Every occupied slot in storage order (rows from the bottom, columns from the left).
     template <typename F>
@@ -55,6 +72,10 @@ class OwnedGrid final {
     }
 
   private:
+    void changed(int column) {
+        ++revision_;
+        columnStamps_[static_cast<std::size_t>(column)] = ++lastStamp_;
+    }
     std::size_t index(int row, int column) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
                static_cast<std::size_t>(column);
@@ -63,6 +84,9 @@ class OwnedGrid final {
     int rows_ = 0;
     int columns_ = 0;
     std::vector<std::unique_ptr<T>> slots_;
+    std::uint64_t revision_ = 0;
+    std::vector<std::uint64_t> columnStamps_;
+    static inline std::uint64_t lastStamp_ = 0;
 };
 
 } // namespace sl

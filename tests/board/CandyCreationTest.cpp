@@ -348,3 +348,32 @@ TEST(FixedCellPiece, IsProtectedAndTakesTheCell) {
 
 } // namespace
 } // namespace sl::test
+
+namespace sl::test {
+namespace {
+
+TEST(PiecePool, APieceUsedAgainStartsAFreshLife) {
+    BoardFixture f;
+    f.pieces("A B A\nB A B\nA C A");
+    f.build();
+    CandyObj* old = f.candies().CandyAt(2, 1);
+    old->candy.isShake = true;
+    old->candy.iDropCount = 3;
+    old->node.alpha = 0.2f;
+    f.candies().DestroyCandy(2, 1);
+    EXPECT_EQ(f.candies().pooled(), 1u);
+    EXPECT_FALSE(old->node.visible);
+    f.board().drop().DropAndSpawn();
+    ASSERT_EQ(f.candies().CandyAt(2, 1), old) << "the refill takes the pooled piece";
+    EXPECT_EQ(f.candies().pooled(), 0u);
+    EXPECT_TRUE(old->node.visible);
+    EXPECT_FLOAT_EQ(old->node.alpha, 1);
+    EXPECT_FALSE(old->candy.isShake);
+    EXPECT_EQ(old->candy.iDropCount, 1) << "counted from a fresh record";
+    EXPECT_EQ(old->candy.State, CandyState::MOVING);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(old->candy.State, CandyState::NONE);
+}
+
+} // namespace
+} // namespace sl::test
