@@ -6,6 +6,7 @@
 #include "platform/Resources.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 namespace sl {
@@ -70,11 +71,19 @@ constexpr std::array<IndexedTable, 4> kIndexed{{
 
 DataManager::DataManager(const Resources& resources) : resources_(resources) {
     instance = this;
+    // A new run starts with taps accepted, whatever a press of the last one left behind.
+    bClick = true;
 }
 
 DataManager::~DataManager() {
     if (instance == this)
         instance = nullptr;
+}
+
+DataManager& DataManager::current() {
+    if (!instance)
+        throw std::logic_error("the data manager is used before start-up made it");
+    return *instance;
 }
 
 void DataManager::LocalStaticLoadData() {

@@ -2,6 +2,7 @@
 
 #include "data/DataTable.h"
 #include "data/DbKeyStore.h"
+#include "data/EnumSceneType.h"
 
 #include <deque>
 #include <map>
@@ -24,6 +25,9 @@ class DataManager final {
     enum class dDataType { dDataGameObj = 0, dDataGameBarrier = 1, dDataIce = 2, dDataGameTop = 3 };
 
     static inline DataManager* instance = nullptr;
+    // The run's data manager, for the rooms that reach it through the handle; a std::logic_error
+    // when none exists (start-up makes it before any screen or panel).
+    static DataManager& current();
 
     explicit DataManager(const Resources& resources);
     ~DataManager();
@@ -135,6 +139,21 @@ class DataManager final {
     bool bLoseTip = false;
     bool isPlayDebug = false;
     bool bRemindSwitch = true;
+
+    // Run flags of the screens and panels.
+    // Taps on buttons are accepted; every button press clears it for 0.5 s. True when a run starts.
+    static inline bool bClick = true;
+    // A screen of the screen manager is up (also set while an in-game panel opens; the board's input
+    // waits for it).
+    bool bGameingOpenUI = false;
+    // The lives panel was opened from the map's lives display; cleared whenever a screen closes.
+    bool OpenUILive_Money = false;
+    // The map is scrolling to a level: no screen may open and level taps are ignored.
+    bool bLevelMoveing = false;
+    // Cleared by the lives panel when it opens.
+    bool bBuyLivesUI = false;
+    // The screen being entered (None before the first).
+    EnumSceneType ChangeSceneType = EnumSceneType::None;
 
   private:
     const Resources& resources_;

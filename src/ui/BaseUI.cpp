@@ -1,8 +1,8 @@
 #include "ui/BaseUI.h"
 
+#include "data/DataManager.h"
 #include "platform/Node.h"
 #include "ui/BaseUIAnimation.h"
-#include "ui/UIFlags.h"
 #include "ui/UIManager.h"
 
 namespace sl {
@@ -42,13 +42,14 @@ void BaseUI::OnAwake() {
 }
 
 void BaseUI::OnStart() {
-    UIFlags::bGameingOpenUI = true;
+    DataManager::current().bGameingOpenUI = true;
 }
 
 void BaseUI::OnRelease() {
     OnPlayCloseUIAudio();
-    UIFlags::bGameingOpenUI = false;
-    UIFlags::OpenUILive_Money = false;
+    DataManager& data = DataManager::current();
+    data.bGameingOpenUI = false;
+    data.OpenUILive_Money = false;
 }
 
 void BaseUI::SetUI(const UIParams& params) {
@@ -70,7 +71,7 @@ Sequence BaseUI::finishLoading() {
 }
 
 void BaseUI::Start() {
-    UIFlags::bGameingOpenUI = true;
+    DataManager::current().bGameingOpenUI = true;
     if (BaseUIAnimation::action)
         sequences().start(BaseUIAnimation::action->StartAnimation(*this));
     OnStart();
@@ -79,22 +80,24 @@ void BaseUI::Start() {
 void BaseUI::CloseUI() {
     if (auto* map = manager_->mapScreen(); map && map->setOpenUI)
         map->setOpenUI(true);
-    UIFlags::bGameingOpenUI = false;
-    UIFlags::OpenUILive_Money = false;
+    DataManager& data = DataManager::current();
+    data.bGameingOpenUI = false;
+    data.OpenUILive_Money = false;
     if (BaseUIAnimation::action)
         BaseUIAnimation::action->ReleaseAnimation(*this);
     else
         manager_->CloseUI(GetUIType());
     if (auto* map = manager_->mapScreen();
-        map && map->enableAddGold && UIFlags::ChangeSceneType != EnumSceneType::GameScene)
+        map && map->enableAddGold && data.ChangeSceneType != EnumSceneType::GameScene)
         map->enableAddGold();
 }
 
 void BaseUI::Release() {
     if (released_)
         return;
-    UIFlags::bGameingOpenUI = false;
-    UIFlags::OpenUILive_Money = false;
+    DataManager& data = DataManager::current();
+    data.bGameingOpenUI = false;
+    data.OpenUILive_Money = false;
     setState(EnumObjectState::Closing);
     // Destroyed at the manager's next frame: this may run inside one of the screen's own handlers.
     released_ = true;

@@ -1,5 +1,6 @@
 #include "ui/BaseUIAnimation.h"
 
+#include "data/DataManager.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -7,7 +8,6 @@
 #include "ui/Button.h"
 #include "ui/UI.h"
 #include "ui/UICanvas.h"
-#include "ui/UIFlags.h"
 #include "ui/UIManager.h"
 #include "ui/UITemplates.h"
 
@@ -71,7 +71,7 @@ void BaseUIAnimation::ClickButton(Button& button) {
 }
 
 void BaseUIAnimation::ClickButton(Node& button) {
-    UIFlags::bClick = false;
+    DataManager::bClick = false;
     if (playSound)
         playSound("button");
     struct Squash {
@@ -93,7 +93,7 @@ void BaseUIAnimation::ClickButton(Node& button) {
 
 Sequence BaseUIAnimation::unlockTaps() {
     co_await Wait{0.5};
-    UIFlags::bClick = true;
+    DataManager::bClick = true;
 }
 
 void BaseUIAnimation::ShowProp(const std::vector<int>& ids, const std::vector<int>& counts) {

@@ -36,7 +36,7 @@ class BaseUIAnimation final : public CanvasWatcher {
     // then nothing is played unless a caller sets this.
     std::function<void(const std::string& key)> playSound;
 
-    // The press: taps locked (UIFlags::bClick) for 0.5 s, the sound "button", and six scale
+    // The press: taps locked (DataManager::bClick) for 0.5 s, the sound "button", and six scale
     // animations of the button started together.
     void ClickButton(Button& button);
     void ClickButton(Node& button);

@@ -1,10 +1,10 @@
 #include "ui/UIManager.h"
 
+#include "data/DataManager.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "ui/UI.h"
 #include "ui/UICanvas.h"
-#include "ui/UIFlags.h"
 #include "ui/UIPathDefines.h"
 #include "ui/UITemplates.h"
 
@@ -51,20 +51,21 @@ void UIManager::RegisterScreen(EnumUIType type, ScreenFactory factory) {
 }
 
 void UIManager::OpenUI(EnumUIType type, const UIParams& params) {
-    if (UIFlags::bLevelMoveing)
+    DataManager& data = DataManager::current();
+    if (data.bLevelMoveing)
         return;
-    if (type != EnumUIType::ReadBuy && UIFlags::bGameingOpenUI)
+    if (type != EnumUIType::ReadBuy && data.bGameingOpenUI)
         return;
     const bool wasOpen = IsOpen(type);
-    const bool screenWasUp = UIFlags::bGameingOpenUI;
-    UIFlags::bGameingOpenUI = true;
+    const bool screenWasUp = data.bGameingOpenUI;
+    data.bGameingOpenUI = true;
     if (map_ && map_->setOpenUI)
         map_->setOpenUI(false);
     OpenUI(false, {type}, params);
     // Nothing new came up (no template, or already open): the flags go back, or no screen could
     // ever open again and the board would stay locked.
     if (!wasOpen && !IsOpen(type)) {
-        UIFlags::bGameingOpenUI = screenWasUp;
+        data.bGameingOpenUI = screenWasUp;
         if (map_ && map_->setOpenUI && !screenWasUp)
             map_->setOpenUI(true);
     }

@@ -1,3 +1,4 @@
+#include "data/DataManager.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -7,7 +8,6 @@
 #include "ui/GameController.h"
 #include "ui/UI.h"
 #include "ui/UICanvas.h"
-#include "ui/UIFlags.h"
 #include "ui/UITemplates.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +20,9 @@ namespace {
 class Helpers : public ::testing::Test {
   protected:
     Helpers() {
-        UIFlags::reset();
         ui.SetCanvas(&canvas);
         animation.playSound = [this](const std::string& key) { sounds.push_back(key); };
     }
-    ~Helpers() override { UIFlags::reset(); }
 
     // Advances to a time measured from the start of the test.
     void until(double t) {
@@ -45,6 +43,7 @@ class Helpers : public ::testing::Test {
 
     GameClock clock;
     Resources resources{SUGARLANE_TEST_DATA_DIR};
+    DataManager dataManager{resources}; // the tap lock starts open
     UITemplates templates{resources};
     UICanvas canvas;
     UIContext context{.clock = clock, .templates = templates};
@@ -151,21 +150,21 @@ TEST_F(Helpers, APressLocksTapsForHalfASecondForHandlersThatCheckTheLock) {
     Button& button = canvas.add<Button>(node);
     int accepted = 0;
     button.onClick = [&] {
-        if (!UIFlags::bClick)
+        if (!DataManager::bClick)
             return;
         animation.ClickButton(button);
         ++accepted;
     };
     button.click();
     EXPECT_EQ(sounds, (std::vector<std::string>{"button"}));
-    EXPECT_FALSE(UIFlags::bClick);
+    EXPECT_FALSE(DataManager::bClick);
     until(0.2);
     button.click();
     until(0.48);
     button.click();
     EXPECT_EQ(accepted, 1);
     until(0.51);
-    EXPECT_TRUE(UIFlags::bClick);
+    EXPECT_TRUE(DataManager::bClick);
     button.click();
     EXPECT_EQ(accepted, 2);
     until(1.2);

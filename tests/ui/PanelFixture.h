@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/DataManager.h"
 #include "platform/GameClock.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "ui/UI.h"
 #include "ui/UICanvas.h"
-#include "ui/UIFlags.h"
 #include "ui/UITemplates.h"
 
 #include <atomic>
@@ -90,7 +90,6 @@ inline std::string dialogLayout(const std::string& name) {
 class PanelFixture : public ::testing::Test {
   protected:
     PanelFixture() {
-        UIFlags::reset();
         data.write("UIPanelType.json", kTestPanelList);
         for (const char* name : {"PausePanel", "WinPanel", "LosePanel", "RateUsPanel"})
             data.write(std::string("Panels/") + name + ".json", dialogLayout(name));
@@ -98,7 +97,6 @@ class PanelFixture : public ::testing::Test {
         canvas.add<Image>(*mask).setSprite("Img/Panel/mask");
         mask->visible = false;
     }
-    ~PanelFixture() override { UIFlags::reset(); }
 
     UI& makeUI() {
         ui = std::make_unique<UI>(
@@ -116,6 +114,8 @@ class PanelFixture : public ::testing::Test {
 
     DataDir data;
     Resources resources{data.path()};
+    // The run's flags, fresh for every test.
+    DataManager dataManager{resources};
     GameClock clock;
     ScriptedFinger finger{clock};
     UITemplates templates{resources};

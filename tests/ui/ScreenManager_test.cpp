@@ -83,7 +83,7 @@ TEST_F(ScreenManager, AScreenLoadsStartsWithItsMovementAndUpdatesWhileReady) {
         [&](BaseUI&, EnumObjectState now, EnumObjectState before) { changes.emplace_back(now, before); });
     EXPECT_EQ(beiBao->state(), EnumObjectState::Loading);
     EXPECT_EQ(calls, (Calls{"OnAwake"}));
-    EXPECT_TRUE(UIFlags::bGameingOpenUI);
+    EXPECT_TRUE(dataManager.bGameingOpenUI);
     EXPECT_FALSE(mapOpenUI);
     EXPECT_EQ(&manager->GetUIObject(EnumUIType::BeiBaoUI), &beiBao->node());
 
@@ -109,22 +109,22 @@ TEST_F(ScreenManager, ASecondScreenIsRefusedExceptTheOfferConfirmationAndNothing
 
     manager->CloseUIAll();
     frames(1);
-    UIFlags::bLevelMoveing = true;
+    dataManager.bLevelMoveing = true;
     manager->OpenUI(EnumUIType::ReadBuy);
     manager->OpenUI(EnumUIType::BeiBaoUI);
     EXPECT_FALSE(manager->IsOpen(EnumUIType::ReadBuy));
     EXPECT_FALSE(manager->IsOpen(EnumUIType::BeiBaoUI));
-    EXPECT_FALSE(UIFlags::bGameingOpenUI);
+    EXPECT_FALSE(dataManager.bGameingOpenUI);
 }
 
 TEST_F(ScreenManager, AScreenClosesWithItsMovementThenIsReleasedAndDestroyed) {
     manager->OpenUI(EnumUIType::BeiBaoUI);
     seconds(1);
     RecordingScreen* beiBao = screen(EnumUIType::BeiBaoUI);
-    UIFlags::OpenUILive_Money = true;
+    dataManager.OpenUILive_Money = true;
     beiBao->CloseUI();
-    EXPECT_FALSE(UIFlags::bGameingOpenUI);
-    EXPECT_FALSE(UIFlags::OpenUILive_Money);
+    EXPECT_FALSE(dataManager.bGameingOpenUI);
+    EXPECT_FALSE(dataManager.OpenUILive_Money);
     EXPECT_TRUE(mapOpenUI);
     EXPECT_EQ(addGoldEnabled, 1);
     EXPECT_FLOAT_EQ(animation->blurRadius, 0);
@@ -139,7 +139,7 @@ TEST_F(ScreenManager, AScreenClosesWithItsMovementThenIsReleasedAndDestroyed) {
     EXPECT_TRUE(manager->IsOpen(EnumUIType::LoseUI));
 
     // In a level the add-gold button of the map is left alone.
-    UIFlags::ChangeSceneType = EnumSceneType::GameScene;
+    dataManager.ChangeSceneType = EnumSceneType::GameScene;
     screen(EnumUIType::LoseUI)->CloseUI();
     EXPECT_EQ(addGoldEnabled, 1);
 }
@@ -170,10 +170,10 @@ TEST_F(ScreenManager, ScreensThatAreNotOpenOrHaveNoTemplateChangeNothing) {
     // No template: nothing recorded, and the flags are as they were, so screens still open later.
     manager->OpenUI(EnumUIType::WinUI);
     EXPECT_FALSE(manager->IsOpen(EnumUIType::WinUI));
-    EXPECT_FALSE(UIFlags::bGameingOpenUI);
+    EXPECT_FALSE(dataManager.bGameingOpenUI);
     EXPECT_TRUE(mapOpenUI);
     manager->OpenUI(EnumUIType::None);
-    EXPECT_FALSE(UIFlags::bGameingOpenUI);
+    EXPECT_FALSE(dataManager.bGameingOpenUI);
     manager->OpenUI(EnumUIType::BeiBaoUI);
     EXPECT_TRUE(manager->IsOpen(EnumUIType::BeiBaoUI));
 }
