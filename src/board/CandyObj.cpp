@@ -162,6 +162,8 @@ void CandyObj::DropTo(int x, int y, int type, int /*type2*/) {
             candy.iDropCount = 1;
     }
     candy.State = CandyState::MOVE;
+    // Not to be dragged while it falls; the landing gives it back.
+    candy.isCanTouchMove = false;
     scene_.candies().MoveInGrid(*this, x, y);
 
     const Vec3 target = GetPositionByRowCol(static_cast<float>(x), static_cast<float>(y));

@@ -72,6 +72,8 @@ TEST(BoardGrid, RootPlacementSharesTheCentreLineForAnyWidth) {
     f.build();
     EXPECT_FLOAT_EQ(f.board().root().position.x, 0.76f);
     EXPECT_FLOAT_EQ(f.board().root().position.y, -2 * 0.38f - 1.5f);
+    // 540 × 960 is a 0.5625 screen: the play area moves down by 0.5 once the grid stands.
+    EXPECT_FLOAT_EQ(f.board().screenPlay().position.y, -0.5f);
     EXPECT_TRUE(f.board().logic().GameReday);
 }
 

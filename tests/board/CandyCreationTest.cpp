@@ -119,6 +119,30 @@ TEST(FirstFill, CellTextsPlaceKeysSpecialsAndEmptyCells) {
     EXPECT_EQ(f.candies().CandyAt(1, 0)->candy.skillType, SkillType::NONE);
 }
 
+TEST(FirstFill, OnlyTheAnchorPartOfAMultiCellPieceIsDrawn) {
+    BoardFixture f;
+    f.pieces(R"(
+        A        B        A
+        FM#@#0#@# FM#@#1#@# B
+        FM#@#2#@# FM#@#3#@# A
+        A        C        A
+    )");
+    f.build();
+    const CandyObj* anchor = f.candies().CandyAt(2, 0);
+    const CandyObj* part = f.candies().CandyAt(2, 1);
+    ASSERT_NE(anchor, nullptr);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->candy.Key, "FM");
+    EXPECT_EQ(part->index, 1);
+    EXPECT_EQ(f.candies().CandyAt(1, 1)->index, 3);
+    const Node& anchorPicture = *anchor->node.children().front();
+    EXPECT_TRUE(anchorPicture.visible);
+    EXPECT_FALSE(part->node.children().front()->visible);
+    // Shape 4: the picture covers the block to the right of and below its anchor.
+    EXPECT_FLOAT_EQ(anchorPicture.position.x, 0.38f);
+    EXPECT_FLOAT_EQ(anchorPicture.position.y, -0.38f);
+}
+
 TEST(FirstFill, NewRecordsStartWithTheirDefaults) {
     BoardFixture f;
     f.pieces("A B A\nB A B\nA C A");

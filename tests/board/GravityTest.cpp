@@ -92,6 +92,7 @@ TEST(Fall, LandingBouncesThenRests) {
     CandyObj* falling = f.candies().CandyAt(1, 0);
     pass(f);
     ASSERT_EQ(f.candies().CandyAt(0, 0), falling);
+    EXPECT_FALSE(falling->candy.isCanTouchMove);
     EXPECT_FALSE(f.board().isCanUseSkill(false));
     // One cell: class 1, straight style, √1 × 0.26 × 0.9 s; then the 0.25 s bounce.
     const double fall = CandyObj::DropDuration(CandyObj::kStraight, 0.76f);
@@ -100,7 +101,7 @@ TEST(Fall, LandingBouncesThenRests) {
     EXPECT_EQ(falling->candy.State, CandyState::MOVING);
     EXPECT_FALSE(falling->IsHighShaking());
     EXPECT_TRUE(falling->candy.isCanTouchMove);
-    EXPECT_TRUE(f.board().isCanUseSkill(false) == false) << "still moving while it bounces";
+    EXPECT_FALSE(f.board().isCanUseSkill(false)) << "still moving while it bounces";
     f.seconds(0.26);
     EXPECT_FALSE(falling->candy.isShake);
     EXPECT_EQ(falling->candy.State, CandyState::NONE);
@@ -272,6 +273,10 @@ TEST(Portal, TheCellUnderAnExitIsFedFromItsEntranceNotFromAbove) {
     // The picture comes out one cell above the exit.
     EXPECT_FLOAT_EQ(traveller->node.position.y, GetPositionByRowCol(2, 1).y);
     EXPECT_EQ(f.board().effects().playingCount(), 2u);
+    // Landing on a portal cell skips the bounce.
+    f.seconds(CandyObj::DropDuration(CandyObj::kDoor, 0) + 0.02);
+    EXPECT_EQ(traveller->candy.State, CandyState::NONE);
+    EXPECT_FALSE(traveller->candy.isShake);
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.candies().CandyAt(1, 1), traveller);
     EXPECT_FALSE(traveller->candy.isShake);
@@ -429,7 +434,6 @@ TEST(Pipe, FeedsItsPathIntoTheBoardOneCellAtATime) {
         f.frames(1);
         ASSERT_TRUE(gridConsistent(f)) << "frame " << frame;
     }
-    EXPECT_EQ(f.text(), f.text());
     for (int r = 0; r < 3; ++r)
         EXPECT_NE(f.at(r, 1), ".") << r;
     EXPECT_NE(f.at(3, 0), ".") << "the pipe stays full";
