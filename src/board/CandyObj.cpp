@@ -179,9 +179,9 @@ void CandyObj::DropTo(int x, int y, int type, int /*type2*/) {
     // The piece is on its way from now until the picture arrives.
     candy.State = CandyState::MOVING;
     const Ease curve = type == kStraight ? Ease::InSine : Ease::Linear;
-    move_ = scene_.tweens().play(
-        node,
-        Tween::of(TweenStep::move(target, DropDuration(type, d), curve)).onComplete([this] { DropEnd(); }));
+    Tween fall = Tween::of(TweenStep::move(target, DropDuration(type, d), curve));
+    fall.onComplete([this] { DropEnd(); });
+    move_ = scene_.tweens().play(node, std::move(fall));
 }
 
 void CandyObj::DropEnd() {
