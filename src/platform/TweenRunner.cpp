@@ -57,8 +57,10 @@ TweenHandle TweenRunner::play(Node& target, Tween tween) {
     running.onComplete = std::move(tween.onComplete_);
     // Steps that begin earlier are applied first, so a later step on the same property wins and
     // starts from where the earlier one left the node.
-    std::stable_sort(tween.steps_.begin(), tween.steps_.end(),
-                     [](const TweenStep& a, const TweenStep& b) { return a.at < b.at; });
+    // Most tweens are built in order already; the check spares stable_sort's scratch allocation.
+    auto earlier = [](const TweenStep& a, const TweenStep& b) { return a.at < b.at; };
+    if (!std::is_sorted(tween.steps_.begin(), tween.steps_.end(), earlier))
+        std::stable_sort(tween.steps_.begin(), tween.steps_.end(), earlier);
     running.tracks.reserve(tween.steps_.size());
     for (const auto& step : tween.steps_)
         running.tracks.push_back(Track{step});
