@@ -34,6 +34,31 @@ void LivesDisplay::tick() {
         infiniteStep();
 }
 
+void LivesDisplay::Start(SequenceRunner& runner) {
+    loops_.reset();
+    loops_.emplace(runner);
+    open();
+    show();
+    loops_->start(everySecond());
+}
+
+void LivesDisplay::Stop() {
+    loops_.reset();
+}
+
+Sequence LivesDisplay::everySecond() {
+    for (;;) {
+        co_await Wait{1.0};
+        tick();
+        show();
+    }
+}
+
+void LivesDisplay::show() const {
+    if (shown)
+        shown(view_);
+}
+
 void LivesDisplay::normalStep() {
     lives_.CalcTime();
     LoadTime();

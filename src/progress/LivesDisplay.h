@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/Sequence.h"
+#include "platform/SequenceOwner.h"
+
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace sl {
 
 class LivesClock;
+class SequenceRunner;
 class UserManager;
 
 // What the world map shows of lives, and the two once-a-second loops that keep it current: the normal
@@ -32,13 +38,23 @@ class LivesDisplay final {
     // One second of whichever loop runs.
     void tick();
 
+    // The screen showing lives starts the loops when it opens: open() at once, then tick() once a
+    // second. They are sequences of this display, so they end with it (or with Stop); starting
+    // again starts over.
+    void Start(SequenceRunner& runner);
+    void Stop();
+    bool running() const { return loops_ && loops_->runningCount() > 0; }
+    // Told the view after open() and after every tick, so the screen can show it.
+    std::function<void(const View&)> shown;
+
     Loop loop() const { return loop_; }
     const View& view() const { return view_; }
 
-    // pending: run tick() once a second as a sequence owned by the map screen (co_await Wait{1.0}),
-    // started by open(), once the scene runtime's GameClock and Sequence are in.
-
   private:
+    // One sequence carries both loops: tick() runs whichever is current, and a hand-over takes
+    // effect at once, so exactly one of them runs each second.
+    Sequence everySecond();
+    void show() const;
     void normalStep();
     void infiniteStep();
     void LoadLove();
@@ -49,6 +65,8 @@ class LivesDisplay final {
     UserManager& user_;
     Loop loop_ = Loop::Normal;
     View view_;
+    // Last, so the loops end before the members they read.
+    std::optional<SequenceOwner> loops_;
 };
 
 } // namespace sl

@@ -1,5 +1,6 @@
 #include "ProgressFixture.h"
 #include "data/DbKeys.h"
+#include "platform/GameClock.h"
 #include "progress/BuyLivesLogic.h"
 #include "progress/LivesClock.h"
 #include "progress/LivesDisplay.h"
@@ -144,6 +145,44 @@ TEST_F(LivesTest, TheMapOpensOnTheInfiniteLoopOnlyWhenLivesAreBelowFive) {
     EXPECT_EQ(full.loop(), LivesDisplay::Loop::Normal);
     full.tick();
     EXPECT_EQ(full.loop(), LivesDisplay::Loop::Infinite);
+}
+
+TEST_F(LivesTest, TheLoopsTickOnceASecondOfGameTimeHandOverAndEndWithTheDisplay) {
+    GameClock frames;
+    livesDueIn(4, 2);
+    std::vector<LivesDisplay::View> shown;
+    auto display = std::make_unique<LivesDisplay>(lives, *user);
+    display->shown = [&shown](const LivesDisplay::View& view) { shown.push_back(view); };
+    display->Start(frames.sequences());
+    ASSERT_EQ(shown.size(), 1u) << "shown on opening";
+    EXPECT_EQ(shown.back().countdown, "00:02");
+
+    // Each second of device time is shown once per second of game time.
+    auto second = [&] {
+        clock.advance(1);
+        frames.advanceSeconds(1);
+    };
+    second();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.back().countdown, "00:01");
+    second();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.back().lives, "4") << "exactly now: still one to come";
+    EXPECT_FALSE(shown.back().countdownShown);
+    second();
+    EXPECT_EQ(shown.back().lives, "5");
+
+    user->AddLoveInfinite(0.5f);
+    second();
+    EXPECT_EQ(display->loop(), LivesDisplay::Loop::Infinite);
+    EXPECT_EQ(shown.back().infinite, "00:29:59");
+    frames.advanceSeconds(0.5);
+    EXPECT_EQ(shown.size(), 5u) << "one loop at a time";
+
+    display.reset();
+    EXPECT_EQ(frames.sequences().liveCount(), 0u);
+    frames.advanceSeconds(2);
+    EXPECT_EQ(shown.size(), 5u);
 }
 
 class BuyLivesTest : public LivesTest {
