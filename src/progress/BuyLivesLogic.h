@@ -10,11 +10,8 @@ class DeviceClock;
 class UserManager;
 
 // The rules of the lives panel (panel type BuyLives): a full refill for a fixed price in gold, the trip
-// to the gold shop when gold is short, and the refusals when lives are full or infinite. The panel
+// to the gold shop when gold is short, and the refusals when lives are full or infinite. BuyLivesPanel
 // shows what these answers say and does the opening and closing.
-// pending: BuyLivesPanel, the panel itself (texts "BuyLives_Title", "BuyLives_Title2",
-// "Game_freeText", the lives label, the refill button, its closing animation), built on the panel
-// framework once it is in; it clears DataManager.bBuyLivesUI on opening and drives this class.
 class BuyLivesLogic final {
   public:
     static constexpr std::string_view kInfiniteToast = "Infinite strength";

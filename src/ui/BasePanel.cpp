@@ -41,6 +41,11 @@ TweenHandle BasePanel::play(Node& target, Tween tween) const {
     return clock().tweens().play(target, std::move(tween));
 }
 
+std::string BasePanel::languageText(const std::string& key) const {
+    const TextSource& text = ui_->context().text;
+    return text ? text(key) : key;
+}
+
 CanvasGroup& BasePanel::group() {
     if (!canvasGroup)
         canvasGroup = &canvas_->add<CanvasGroup>(*node_);

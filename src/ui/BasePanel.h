@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace sl {
 
@@ -83,6 +84,8 @@ class BasePanel {
     SequenceOwner& sequences() { return *sequences_; }
     // Plays a tween on a node of this panel.
     TweenHandle play(Node& target, Tween tween) const;
+    // A language key's text in the current language (the key itself while no texts are loaded).
+    std::string languageText(const std::string& key) const;
 
     bool started() const { return started_; }
     // True from the removal on; the stack destroys the panel at its next frame.
