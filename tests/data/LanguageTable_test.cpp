@@ -136,8 +136,8 @@ TEST(LanguageTable, HasEveryTextTheGameShows) {
         "BUY_MOVE_Lose2Text1", "BUY_MOVE_TEXT_FreeMoves", "LOSE_SHOW_TEXT", "Fail_InterFace_Restart",
         "FREE_BOOSTER_TEXT", "UNLOOK_BTN", "FreeDropsUITitle", "FreeDropsUIBtn",
         // boosters, lives, gold
-        "SKILLBUYTITLE", "SKILLREMARK", "BuyLives_Title", "BuyLives_Title2", "Game_freeText",
-        "Infinite strength", "Your strength is full", "Gold_Less",
+        "SKILLBUYTITLE", "SKILLREMARK", "BuyLives_Title", "BuyLives_Title2", "Game_freeText", "Lives_Full",
+        "Infinite strength", "Your strength is full", "Gold_Less", "Shop_Title",
         // sign-in, wheel, tasks, video rewards
         "Sign", "Sign_In", "Lottery_title1", "Lottery_title2", "Lottery_title3", "Lottery_Free",
         "Lottery_Stop", "Challenge_Title", "Challenge_objtitle", "AwardCatalogue_Title",

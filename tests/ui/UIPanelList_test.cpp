@@ -1,3 +1,4 @@
+#include "data/DataTable.h"
 #include "platform/DataError.h"
 #include "platform/Resources.h"
 #include "ui/UIPanelInfo.h"
@@ -6,6 +7,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace sl {
 namespace {
@@ -22,25 +25,48 @@ TEST(UIPanelList, ShippedListNamesEveryPanelTypeOnceWithATemplatePath) {
     EXPECT_EQ(paths.at(UIPanelType::Pause), "Panels/PausePanel");
 }
 
-// Every layout shipped is read as the game reads it, so a broken one fails here and not in play.
-TEST(UIPanelList, EveryShippedLayoutReads) {
-    Resources resources(SUGARLANE_TEST_DATA_DIR);
-    UITemplates templates(resources);
-    int read = 0;
+std::vector<std::string> shippedLayouts(const Resources& resources) {
+    std::vector<std::string> names;
     for (const char* folder : {"Panels", "Prefabs/UI"}) {
         const auto dir = resources.root() / folder;
         if (!std::filesystem::exists(dir))
             continue;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-            if (entry.path().extension() != ".json")
-                continue;
-            auto name =
-                std::filesystem::relative(entry.path(), resources.root()).replace_extension().string();
-            EXPECT_NO_THROW(templates.get(name)) << name;
-            ++read;
+            if (entry.path().extension() == ".json")
+                names.push_back(
+                    std::filesystem::relative(entry.path(), resources.root()).replace_extension().string());
         }
     }
-    EXPECT_GE(read, 4); // at least the reward display's and the toast's
+    return names;
+}
+
+// Every layout shipped is read as the game reads it, so a broken one fails here and not in play.
+TEST(UIPanelList, EveryShippedLayoutReads) {
+    Resources resources(SUGARLANE_TEST_DATA_DIR);
+    UITemplates templates(resources);
+    const auto names = shippedLayouts(resources);
+    for (const std::string& name : names)
+        EXPECT_NO_THROW(templates.get(name)) << name;
+    EXPECT_GE(names.size(), 4u); // at least the reward display's and the toast's
+}
+
+void expectKeysIn(const DataTable& language, const UITemplateNode& node, const std::string& where) {
+    const std::string path = where + "/" + node.name;
+    if (node.text && !node.text->key.empty()) {
+        EXPECT_TRUE(language.has(node.text->key))
+            << path << " shows the text key \"" << node.text->key << "\"";
+    }
+    for (const UITemplateNode& child : node.children)
+        expectKeysIn(language, child, path);
+}
+
+// A text key a layout names but the Language table lacks would show as the bare key.
+TEST(UIPanelList, EveryTextKeyOfAShippedLayoutIsInTheLanguageTable) {
+    Resources resources(SUGARLANE_TEST_DATA_DIR);
+    UITemplates templates(resources);
+    const DataTable language = DataTable::parse(resources.readText("Data/Language"), "Data/Language");
+    for (const std::string& name : shippedLayouts(resources))
+        expectKeysIn(language, templates.get(name).root(), name);
 }
 
 TEST(UIPanelList, ParsesNamesExactlyIntoTypes) {
