@@ -56,6 +56,23 @@ class LevelManager final {
     // The special a level places from its identifier: 1 H, 2 V, 3 L, 4 T, 7 colour bomb, else none.
     static CreateSkillType GetCreateSkillTypeForID(std::string_view KeyID);
 
+    // Adds points to LevelScore and recomputes the stars earned so far and the fill of the score bar
+    // against the three thresholds (a score equal to a threshold has not earned that star yet; past
+    // three stars the bar keeps filling at 1 per 5000 points), then tells the display.
+    void AddScore(int iScore);
+    int GetScore() const { return LevelScore; }
+    // The star band of a score: stars 0 … 3 and the progress through the band.
+    struct StarProgress {
+        int stars = 0;
+        float progress = 0;
+    };
+    StarProgress StarsFor(int score) const;
+
+    // The in-game display's score bar (GamePanelUI.UpdateScoreprogressUI) and score text; called after
+    // every addition.
+    std::function<void(int star, float progress)> onScoreProgress;
+    std::function<void(const std::string& text)> onScoreText;
+
     // Hooks the rooms above fill in. Level loading clears the level controller's start and win flags
     // and the tutorial's flag through onResetLevelState.
     std::function<void()> onResetLevelState;
