@@ -12,8 +12,9 @@ class GameClock;
 class Input;
 class UITemplates;
 
-// A language key's text in the current language. pending: the language Part supplies the real lookup
-// (DataManager.dDataLanguage[key][Language] with its marks); without one a text shows its key.
+// A language key's text in the current language. pending: the shell's language logic supplies the
+// real lookup (DataManager.dDataLanguage[key][Language] with its marks); without one a text shows
+// its key.
 using TextSource = std::function<std::string(const std::string& key)>;
 
 // What the panel framework runs on: the game clock (frame hooks, sequences, tweens), the display
