@@ -1,0 +1,166 @@
+#include "shell/Game.h"
+
+#include "data/ChallengeStore.h"
+#include "data/DataManager.h"
+#include "data/LevelManager.h"
+#include "platform/DeviceClock.h"
+#include "platform/SettingsStore.h"
+#include "progress/LivesClock.h"
+#include "progress/ProgressPanels.h"
+#include "progress/UserManager.h"
+#include "shell/DeviceLanguage.h"
+#include "shell/GameControllerStart.h"
+#include "shell/GameScene.h"
+#include "shell/InitGame.h"
+#include "shell/LanguageSettings.h"
+#include "shell/LevelScene.h"
+#include "shell/LoadFailUI.h"
+#include "shell/LoadingScene.h"
+#include "shell/MainScene.h"
+#include "shell/MusicController.h"
+#include "shell/RunFlags.h"
+#include "shell/SceneManager.h"
+#include "shell/SoundController.h"
+#include "shell/SoundSettings.h"
+#include "shell/StartGameScene.h"
+#include "ui/BaseUIAnimation.h"
+#include "ui/GameController.h"
+#include "ui/UI.h"
+#include "ui/UIManager.h"
+#include "ui/UITemplates.h"
+
+#include <stdexcept>
+
+namespace sl {
+
+namespace {
+
+// The services a run was not given: the headless ones.
+Services completed(Services given) {
+    Services fallback = Services::headless();
+    if (!given.audio)
+        given.audio = std::move(fallback.audio);
+    if (!given.purchases)
+        given.purchases = std::move(fallback.purchases);
+    if (!given.ads)
+        given.ads = std::move(fallback.ads);
+    if (!given.analytics)
+        given.analytics = std::move(fallback.analytics);
+    if (!given.leaderboard)
+        given.leaderboard = std::move(fallback.leaderboard);
+    if (!given.time)
+        given.time = std::move(fallback.time);
+    return given;
+}
+
+template <class SceneType>
+SceneFactory factoryOf(Game& game) {
+    return [&game] { return std::make_unique<SceneType>(game); };
+}
+
+} // namespace
+
+Game::Game() : Game(Options{}) {}
+
+Game::Game(Options options)
+    : screenSize_(options.screenSize), resources_(options.dataDir), clock_(options.clockMode),
+      services_(completed(std::move(options.services))), randoms_(options.seed),
+      store_(options.store ? std::move(options.store) : SettingsStore::openInMemory()),
+      deviceClock_(options.deviceClock ? std::move(options.deviceClock)
+                                       : std::make_unique<RealDeviceClock>()) {
+    clock_.setInput([this] {
+        input_.beginFrame();
+        if (inputFeed)
+            inputFeed(input_);
+    });
+    data_ = std::make_unique<DataManager>(resources_);
+    data_->setSettingsStore(store_.get());
+    level_ = std::make_unique<LevelManager>(*data_, *store_, *deviceClock_, randoms_.rules);
+    flags_ = std::make_unique<RunFlags>();
+    soundSettings_ = std::make_unique<SoundSettings>(data_->DB());
+    soundSettings_->mutedForRun = options.mute;
+    language_ = std::make_unique<LanguageSettings>(
+        *data_, options.deviceLocale.value_or(DeviceLanguage::fromEnvironment()), options.language);
+    sound_ = std::make_unique<SoundController>(*services_.audio, data_->dDataAudio, *soundSettings_, clock_);
+    music_ = std::make_unique<MusicController>(*services_.audio, *soundSettings_, randoms_.presentation);
+    templates_ = std::make_unique<UITemplates>(resources_);
+    ui_ = std::make_unique<UI>(uiContext(), resources_);
+    uiManager_ = std::make_unique<UIManager>(uiContext(), *ui_);
+    animation_ = std::make_unique<BaseUIAnimation>(uiContext(), *ui_);
+    animation_->playSound = [this](const std::string& key) { sound_->playNow(key); };
+    controller_ = std::make_unique<GameController>(uiContext());
+    start_ = std::make_unique<GameControllerStart>(*this);
+    initGame_ = std::make_unique<InitGame>(*this);
+    scenes_ = std::make_unique<SceneManager>(*this, [this](std::string_view name) -> SceneFactory {
+        if (name == "StartGame")
+            return factoryOf<StartGameScene>(*this);
+        if (name == "LoadingScene")
+            return factoryOf<LoadingScene>(*this);
+        if (name == "MainScene")
+            return factoryOf<MainScene>(*this);
+        if (name == "LevelScene")
+            return factoryOf<LevelScene>(*this);
+        if (name == "GameScene")
+            return factoryOf<GameScene>(*this);
+        // The level editor is not part of the game.
+        return {};
+    });
+    registerPanels();
+}
+
+Game::~Game() {
+    // The screens and their panels go before the managers they use.
+    scenes_.reset();
+}
+
+UIContext Game::uiContext() {
+    return UIContext{.clock = clock_,
+                     .templates = *templates_,
+                     .input = &input_,
+                     .screenSize = screenSize_,
+                     .text = language_->textSource()};
+}
+
+void Game::registerPanels() {
+    uiManager_->RegisterScreen<LoadFailUI>(EnumUIType::LoadFail);
+}
+
+void Game::Start() {
+    scenes_->StartFirstScene();
+}
+
+void Game::OnApplicationPause(bool paused) {
+    initGame_->OnApplicationPause(paused);
+}
+
+void Game::loadClips() {
+    clips_ = ClipTable::load(resources_);
+}
+
+void Game::createPlayer() {
+    if (user_)
+        return;
+    challenges_ = std::make_unique<ChallengeStore>(data_->DB(), data_->dDataChallenge);
+    UserManager::Hooks hooks;
+    hooks.playSound = [this](std::string_view key) { sound_->playNow(key); };
+    // pending: the world map refreshes its gold and lives display here, and marks the level it will
+    // unlock, once it exists.
+    user_ = std::make_unique<UserManager>(data_->DB(), *deviceClock_, *challenges_,
+                                          data_->dDataAwardCatalogue, std::move(hooks));
+    lives_ = std::make_unique<LivesClock>(data_->DB(), *deviceClock_, *user_);
+    registerProgressPanels(*ui_, ProgressPanelContext{*data_, *user_, *deviceClock_});
+}
+
+UserManager& Game::user() {
+    if (!user_)
+        throw std::logic_error("the player's managers are used before start-up made them");
+    return *user_;
+}
+
+LivesClock& Game::lives() {
+    if (!lives_)
+        throw std::logic_error("the lives clock is used before start-up made it");
+    return *lives_;
+}
+
+} // namespace sl

@@ -1,0 +1,194 @@
+#include "shell/LevelScene.h"
+
+#include "data/DataManager.h"
+#include "data/DbKeys.h"
+#include "platform/DataError.h"
+#include "platform/GameClock.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "progress/LivesClock.h"
+#include "progress/UserManager.h"
+#include "shell/Game.h"
+#include "shell/LanguageSettings.h"
+#include "shell/LoadFailUI.h"
+#include "shell/RunFlags.h"
+#include "shell/SceneManager.h"
+#include "ui/BaseUIAnimation.h"
+#include "ui/Button.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+#include "ui/UI.h"
+#include "ui/UIManager.h"
+#include "ui/UITemplates.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sl {
+
+namespace {
+
+constexpr const char* kLayout = "Scenes/LevelScene";
+constexpr const char* kRowLayout = "Scenes/LevelRow";
+// A finger that travels this far (canvas pixels) is scrolling, not tapping.
+constexpr float kDragSlop = 12;
+
+std::string starsText(int stars) {
+    std::string text;
+    for (int i = 0; i < 3; ++i)
+        text += i < stars ? "\u2605" : "\u2606";
+    return text;
+}
+
+std::string replaced(std::string text, std::string_view mark, const std::string& value) {
+    if (auto at = text.find(mark); at != std::string::npos)
+        text.replace(at, mark.size(), value);
+    return text;
+}
+
+} // namespace
+
+LevelScene::LevelScene(Game& game) : Scene(game, EnumSceneType::LevelScene, "LevelScene") {}
+
+LevelScene::~LevelScene() {
+    if (hook_)
+        game().clock().removeHook(hook_);
+}
+
+void LevelScene::Load() {
+    buildLayout(kLayout);
+    Node& list = layoutNode("LevelScene/List");
+    content_ = &layoutNode("LevelScene/List/Content");
+    const RectTransform* rect = canvas().get<RectTransform>(list);
+    viewHeight_ = rect ? rect->sizeDelta.y : 0;
+    lives_ = canvas().get<Text>(layoutNode("LevelScene/Lives"));
+    Button* settings = canvas().get<Button>(layoutNode("LevelScene/SettingButton"));
+    if (!lives_ || !settings || viewHeight_ <= 0)
+        throw DataError(kLayout, "LevelScene", "needs a Lives text, a SettingButton button and a sized List");
+    settings->onClick = [this, settings] {
+        if (!DataManager::bClick)
+            return;
+        game().animation().ClickButton(*settings);
+        game().ui().OpenPanel(UIPanelType::Setting);
+    };
+    buildRows();
+    scrollTo(maxScroll());
+    hook_ = game().clock().addHook([this](double) { followFinger(); });
+}
+
+void LevelScene::buildRows() {
+    const UITemplate& rowLayout = game().templates().get(kRowLayout);
+    const LanguageSettings& language = game().language();
+    DataManager& data = game().data();
+    const int reachable = std::min(game().user().iNowPassLevelID + 1, UserManager::iLevelMax);
+    const std::string label = language.GetText("Level_Interface_Level");
+    for (int level = 1; level <= reachable; ++level) {
+        Node& node = canvas().instantiate(rowLayout, *content_);
+        node.position.y = viewHeight_ / 2 - kRowHeight / 2 - static_cast<float>(level - 1) * kRowHeight;
+        Row row{level, replaced(label, "%s", std::to_string(level)),
+                std::clamp(data.GetDBKey(DbKeys::DB_LevelStar_(level), 0), 0, 3), &node};
+        Text* number = node.find("Number") ? canvas().get<Text>(*node.find("Number")) : nullptr;
+        Text* stars = node.find("Stars") ? canvas().get<Text>(*node.find("Stars")) : nullptr;
+        Button* button = canvas().get<Button>(node);
+        if (!number || !stars || !button)
+            throw DataError(kRowLayout, "LevelRow", "needs a button with the texts Number and Stars");
+        number->setText(row.label);
+        stars->setText(starsText(row.stars));
+        button->onClick = [this, button, level] {
+            if (!DataManager::bClick || dragging_)
+                return;
+            game().animation().ClickButton(*button);
+            StartLevel(level);
+        };
+        rows_.push_back(std::move(row));
+    }
+}
+
+void LevelScene::OnEnter() {
+    game().lives().CalcTime();
+    showLives();
+    // The map takes the loading overlay away itself once it stands.
+    SceneManager& scenes = game().scenes();
+    scenes.HideLoading();
+    if (std::optional<std::string> error = scenes.TakeDataError()) {
+        game().uiManager().OpenUI(true, {EnumUIType::LoadFail}, {std::any(*error)});
+        return;
+    }
+    RunFlags& flags = game().flags();
+    if (flags.bReplay) {
+        flags.bReplay = false;
+        sequences().start(reopenLevel(flags.iReplay));
+    }
+}
+
+Sequence LevelScene::reopenLevel(int level) {
+    // Not inside the change of screen that brought the map up.
+    co_await NextFrame{};
+    StartLevel(level);
+}
+
+void LevelScene::StartLevel(int level) {
+    game().data().iSelectNowLv = level;
+    UserManager::NowLevel = level;
+    try {
+        if (game().ui().OpenPanel(UIPanelType::Play))
+            return;
+    } catch (const DataError& error) {
+        Log::get().error("{}", error.what());
+        game().uiManager().OpenUI(true, {EnumUIType::LoadFail}, {std::any(std::string(error.what()))});
+        return;
+    }
+    // pending: the level panel (Play) checks lives and offers the pre-level boosters once it exists;
+    // until then a level starts at once.
+    game().scenes().ChangeScene(EnumSceneType::GameScene);
+}
+
+void LevelScene::showLives() {
+    const LanguageSettings& language = game().language();
+    const int lives = game().user().getPower();
+    std::string text = language.GetText("BeibaiName7") + " " + std::to_string(lives);
+    if (game().lives().iRtime == 0)
+        text += "  " + language.GetText("Lives_Full");
+    lives_->setText(std::move(text));
+}
+
+const std::string& LevelScene::livesText() const {
+    return lives_->text();
+}
+
+float LevelScene::maxScroll() const {
+    return std::max(0.f, static_cast<float>(rows_.size()) * kRowHeight - viewHeight_);
+}
+
+void LevelScene::scrollTo(float offset) {
+    scroll_ = std::clamp(offset, 0.f, maxScroll());
+    content_->position.y = scroll_;
+    // Rows outside the list's window are not drawn.
+    for (const Row& row : rows_) {
+        const float y = row.node->position.y + scroll_;
+        row.node->visible = std::abs(y) <= viewHeight_ / 2 - kRowHeight / 2 + 1;
+    }
+}
+
+void LevelScene::followFinger() {
+    if (!shown())
+        return;
+    const Input& input = game().input();
+    const float y = UICanvas::screenToCanvas({input.x(), input.y()}, game().screenSize()).y;
+    if (input.wasFingerPressed()) {
+        lastFingerY_ = y;
+        dragging_ = false;
+        travelled_ = 0;
+    }
+    if (input.isFingerHeld() || input.wasFingerReleased()) {
+        const float dy = y - lastFingerY_;
+        lastFingerY_ = y;
+        travelled_ += std::abs(dy);
+        if (travelled_ > kDragSlop)
+            dragging_ = true;
+        if (dragging_)
+            scrollTo(scroll_ + dy);
+    }
+}
+
+} // namespace sl

@@ -1,0 +1,222 @@
+#include "GameFixture.h"
+#include "board/BoardScene.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/headless/ScriptedFinger.h"
+#include "progress/LivesClock.h"
+#include "shell/GameScene.h"
+#include "shell/LanguageSettings.h"
+#include "shell/LevelScene.h"
+#include "shell/LoadFailUI.h"
+#include "shell/RunFlags.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "ui/UI.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace sl::test {
+namespace {
+
+class SceneFlow : public GameTest {
+  protected:
+    LevelScene& map() {
+        auto* scene = dynamic_cast<LevelScene*>(&current());
+        if (!scene)
+            throw std::runtime_error("the map is not up");
+        return *scene;
+    }
+    std::pair<std::string, std::string> pictures(Scene& scene) {
+        auto sprite = [&scene](const char* path) {
+            Node* node = scene.canvas().root().find(path);
+            Image* image = node ? scene.canvas().get<Image>(*node) : nullptr;
+            return image ? image->sprite() : std::string("?");
+        };
+        return {sprite("LoadingScene/Picture1"), sprite("LoadingScene/Picture2")};
+    }
+    std::string text(Scene& scene, const char* path) {
+        Node* node = scene.canvas().root().find(path);
+        Text* label = node ? scene.canvas().get<Text>(*node) : nullptr;
+        return label ? label->text() : std::string("?");
+    }
+    LoadFailUI* errorPanel() {
+        return dynamic_cast<LoadFailUI*>(game->uiManager().GetUI(EnumUIType::LoadFail));
+    }
+};
+
+TEST_F(SceneFlow, AChangeGoesThroughTheOverlayAndTheLoadingScreen) {
+    make(usedSave(3));
+    startUp();
+    EXPECT_EQ(game->scenes().GetSceneName(EnumSceneType::MainScene), "MainScene");
+    game->scenes().ChangeScene(EnumSceneType::MainScene);
+    EXPECT_TRUE(game->scenes().loadingOverlay().IsShown());
+    EXPECT_TRUE(audio->musicMuted());
+    EXPECT_EQ(current().name(), "LoadingScene");
+    EXPECT_EQ(text(current(), "LoadingScene/Text"), "Loading");
+    EXPECT_EQ(game->data().ChangeSceneType, EnumSceneType::MainScene);
+    seconds(0.05);
+    EXPECT_EQ(current().name(), "LoadingScene");
+    seconds(0.06);
+    EXPECT_EQ(currentType(), EnumSceneType::MainScene);
+    EXPECT_FALSE(game->scenes().loadingOverlay().IsShown());
+    EXPECT_EQ(audio->music(), "music/7");
+    EXPECT_FALSE(audio->musicMuted());
+}
+
+TEST_F(SceneFlow, TheFirstOverlaySilencesTheEffectsTooAndLaterOnesOnlyTheMusic) {
+    make(usedSave(3));
+    startUp();
+    game->scenes().ChangeScene(EnumSceneType::MainScene);
+    EXPECT_TRUE(audio->effectsMuted());
+    settle();
+    EXPECT_FALSE(audio->effectsMuted());
+    game->scenes().ChangeScene(EnumSceneType::LevelScene);
+    EXPECT_FALSE(audio->effectsMuted());
+    EXPECT_TRUE(audio->musicMuted());
+    settle();
+    EXPECT_EQ(audio->music(), "music/1");
+    EXPECT_FALSE(game->scenes().loadingOverlay().IsShown()) << "the map uncovers itself";
+}
+
+TEST_F(SceneFlow, TwoLoadingScreensInARowNeverShowTheSamePictureInTheSamePlace) {
+    make(usedSave(3));
+    startUp();
+    std::pair<std::string, std::string> last;
+    int tipsChecked = 0;
+    for (int change = 0; change < 40; ++change) {
+        game->scenes().ChangeScene(change % 2 ? EnumSceneType::LevelScene : EnumSceneType::MainScene);
+        const auto shown = pictures(current());
+        EXPECT_NE(shown.first, last.first) << "change " << change;
+        EXPECT_NE(shown.second, last.second) << "change " << change;
+        // The tip belongs to the first picture.
+        const char digit = shown.first.back();
+        EXPECT_EQ(text(current(), "LoadingScene/Tip"),
+                  game->language().GetText(std::string("LOADINGTEXT") + static_cast<char>(digit + 1)));
+        ++tipsChecked;
+        last = shown;
+        settle();
+    }
+    EXPECT_EQ(tipsChecked, 40);
+}
+
+TEST_F(SceneFlow, TheMapListsTheReachableLevelsWithTheirStarsAndBringsTheLivesUpToDate) {
+    make([](SettingsStore& save) {
+        usedSave(3)(save);
+        save.setInt(DbKeys::DB_LevelStar_(2), 3);
+        save.setInt(DbKeys::DB_LoveCount, 2);
+        save.setInt(DbKeys::DB_FullLoveTime, static_cast<int>(kNow) - 10);
+    });
+    startUp();
+    const auto& rows = map().rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].label, "Level 1");
+    EXPECT_EQ(rows[1].stars, 3);
+    EXPECT_EQ(rows[3].label, "Level 4");
+    EXPECT_EQ(rows[3].stars, 0);
+    EXPECT_EQ(stored(DbKeys::DB_LoveCount), 5) << "the refill ran when the map opened";
+    EXPECT_EQ(map().livesText(), "Lives 5  Full");
+}
+
+TEST_F(SceneFlow, ALongListScrollsWithTheFingerAndADragDoesNotStartALevel) {
+    make(usedSave(30));
+    startUp();
+    LevelScene& list = map();
+    ASSERT_EQ(list.rows().size(), 31u);
+    EXPECT_FLOAT_EQ(list.scrollOffset(), list.maxScroll()) << "opens on the newest level";
+    EXPECT_FALSE(list.rows().front().node->visible);
+    EXPECT_TRUE(list.rows().back().node->visible);
+
+    ScriptedFinger finger(game->clock(), game->input());
+    finger.drag({270, 400}, {270, 700}, 6, 2); // down the screen: back towards level 1
+    while (!finger.idle())
+        game->frame();
+    EXPECT_NEAR(list.scrollOffset(), list.maxScroll() - 300, 1);
+    game->frame();
+    EXPECT_EQ(currentType(), EnumSceneType::LevelScene);
+
+    list.scrollTo(-50);
+    EXPECT_FLOAT_EQ(list.scrollOffset(), 0);
+    EXPECT_TRUE(list.rows().front().node->visible);
+}
+
+TEST_F(SceneFlow, TappingALevelWithoutALevelPanelStartsItOnTheGameScreen) {
+    make(usedSave(3));
+    startUp();
+    Button* row = map().canvas().get<Button>(*map().rows()[2].node);
+    ASSERT_NE(row, nullptr);
+    row->click();
+    settle();
+    EXPECT_EQ(currentType(), EnumSceneType::GameScene);
+    EXPECT_EQ(game->data().iSelectNowLv, 3);
+    auto& level = dynamic_cast<GameScene&>(current());
+    EXPECT_EQ(level.board().buildError(), std::nullopt);
+    EXPECT_EQ(audio->music().substr(0, 6), "music/");
+    EXPECT_FALSE(audio->musicMuted());
+}
+
+TEST_F(SceneFlow, AReplayAskedForByAResultPanelReopensThatLevel) {
+    make(usedSave(5));
+    startUp();
+    game->flags().bReplay = true;
+    game->flags().iReplay = 4;
+    game->scenes().ChangeScene(EnumSceneType::LevelScene);
+    settle();
+    settle();
+    EXPECT_EQ(currentType(), EnumSceneType::GameScene);
+    EXPECT_EQ(game->data().iSelectNowLv, 4);
+    EXPECT_FALSE(game->flags().bReplay);
+}
+
+TEST_F(SceneFlow, ALevelThatCannotBeLoadedShowsItsErrorOnTheMap) {
+    make(usedSave(30));
+    startUp();
+    map().StartLevel(31); // no such level file is shipped
+    settle();
+    settle();
+    EXPECT_EQ(currentType(), EnumSceneType::LevelScene);
+    LoadFailUI* panel = errorPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->message().find("lv31"), std::string::npos) << panel->message();
+    EXPECT_EQ(text(current(), "LoadFail/Panel/Message"), panel->message());
+    EXPECT_EQ(text(current(), "LoadFail/Panel/Title"), "Notice");
+    // Closing it leaves the map as it was.
+    Node* ok = current().canvas().root().find("LoadFail/Panel/OkButton");
+    ASSERT_NE(ok, nullptr);
+    current().canvas().get<Button>(*ok)->click();
+    seconds(1);
+    EXPECT_EQ(errorPanel(), nullptr);
+    EXPECT_EQ(currentType(), EnumSceneType::LevelScene);
+}
+
+TEST_F(SceneFlow, AScreenThatIsNotPartOfTheGameIsReportedAndTheMapShown) {
+    make(usedSave(3));
+    startUp();
+    LogCapture log;
+    EXPECT_EQ(game->scenes().GetSceneName(EnumSceneType::None), std::nullopt);
+    EXPECT_TRUE(log.contains("This Scene is not register! ID: 0"));
+    game->scenes().ChangeScene(EnumSceneType::LevelEditor);
+    settle();
+    EXPECT_EQ(currentType(), EnumSceneType::LevelScene);
+    ASSERT_NE(errorPanel(), nullptr);
+    EXPECT_NE(errorPanel()->message().find("LevelEditor"), std::string::npos);
+}
+
+TEST_F(SceneFlow, TheScreenLeftIsGoneAFrameAfterTheChange) {
+    make(usedSave(3));
+    startUp();
+    Node* oldWorld = &current().world();
+    game->scenes().ChangeScene(EnumSceneType::MainScene);
+    EXPECT_FALSE(oldWorld->visible) << "hidden at once";
+    game->frame();
+    settle();
+    EXPECT_EQ(currentType(), EnumSceneType::MainScene);
+    // Only the screen shown is alive: one canvas watched by the panel stack.
+    EXPECT_EQ(game->ui().canvas(), &current().canvas());
+}
+
+} // namespace
+} // namespace sl::test
