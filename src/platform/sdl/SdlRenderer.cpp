@@ -1,0 +1,277 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/Node.h"
+#include "platform/sdl/ClipPose.h"
+#include "platform/sdl/FontBook.h"
+#include "platform/sdl/PicturePlacement.h"
+#include "platform/sdl/SdlPictures.h"
+#include "platform/sdl/SdlTexts.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+namespace sl {
+namespace {
+
+Uint8 toByte(float alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+}
+
+// Space units to output pixels: the camera (world) or the canvas placement, then the letterbox.
+Affine spaceToOutput(NodeSpace space, const Camera& camera, const Letterbox& box) {
+    Affine toScreen;
+    if (space == NodeSpace::World) {
+        const float ppu = camera.pixelsPerUnit();
+        const Vec2 origin = camera.worldToScreen({0, 0, 0});
+        toScreen = {ppu, 0, 0, -ppu, origin.x, origin.y, 0};
+    } else {
+        const float k = camera.canvasScale();
+        const Vec2 origin = camera.canvasToScreen({0, 0});
+        toScreen = {k, 0, 0, -k, origin.x, origin.y, 0};
+    }
+    const float s = box.scale();
+    const Affine toOutput{s, 0, 0, s, box.offset().x, box.offset().y, 0};
+    return toOutput * toScreen;
+}
+
+} // namespace
+
+void SdlRenderer::DestroyTexture::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureSource pictures, std::shared_ptr<FontBook> fonts)
+    : renderer_(renderer), fonts_(std::move(fonts)),
+      pictures_(std::make_unique<SdlPictures>(renderer, std::move(pictures))) {
+    if (fonts_)
+        texts_ = std::make_unique<SdlTexts>(renderer, *fonts_);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+const std::set<std::string, std::less<>>& SdlRenderer::missingPictures() const {
+    return pictures_->missing();
+}
+
+void SdlRenderer::blurBehind(const Node& node, float radius) {
+    if (radius > 0)
+        blurs_[&node] = radius;
+    else
+        blurs_.erase(&node);
+}
+
+SDL_Texture* SdlRenderer::targetTexture(OwnedTexture& slot, int width, int height) {
+    int w = 0, h = 0;
+    if (slot)
+        SDL_QueryTexture(slot.get(), nullptr, nullptr, &w, &h);
+    if (!slot || w != width || h != height) {
+        slot.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (slot) {
+            SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_NONE);
+        }
+    }
+    return slot.get();
+}
+
+void SdlRenderer::beginFrame() {
+    stats_ = {};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    output_ = {static_cast<float>(w), static_cast<float>(h)};
+    letterbox_ = Letterbox(Camera::kReferenceSize, output_);
+    const Vec2 at = letterbox_.offset(), size = letterbox_.fitted();
+    clipX_ = static_cast<int>(std::floor(at.x));
+    clipY_ = static_cast<int>(std::floor(at.y));
+    clipW_ = static_cast<int>(std::ceil(at.x + size.x)) - clipX_;
+    clipH_ = static_cast<int>(std::ceil(at.y + size.y)) - clipY_;
+
+    // A frame that may blur part of itself is drawn off-screen, where it can be read back cheaply.
+    offscreen_ = !blurs_.empty() && targetTexture(frame_, w, h) != nullptr;
+    SDL_SetRenderTarget(renderer_, offscreen_ ? frame_.get() : nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect clip{clipX_, clipY_, clipW_, clipH_};
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::draw(const Node& root, const Camera& camera) {
+    const NodeSpace space = root.space;
+    visit(root, spaceToOutput(space, camera, letterbox_), 1, space);
+}
+
+void SdlRenderer::endFrame() {
+    if (offscreen_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+    }
+    if (texts_)
+        texts_->endFrame();
+}
+
+void SdlRenderer::visit(const Node& node, const Affine& parentToOutput, float parentAlpha, NodeSpace space) {
+    if (!node.visible)
+        return;
+    if (offscreen_) {
+        if (auto blur = blurs_.find(&node); blur != blurs_.end())
+            blurFrame(blur->second);
+    }
+    float alpha = parentAlpha * node.alpha;
+    Affine toOutput = parentToOutput * node.localMatrix();
+    if (!node.clip.empty()) {
+        const ClipPose pose = ClipPose::of(node.clip, node.clipProgress);
+        if (!pose.identity()) {
+            const float cell = space == NodeSpace::World ? PicturePlacement::kCellUnits : 96.0f;
+            toOutput = toOutput * Affine::of({0, pose.lift * cell, 0}, pose.scale, pose.rotation);
+            alpha *= pose.alpha;
+        }
+    }
+    if (alpha <= 0)
+        return;
+    if (!node.picture.empty())
+        drawPicture(node, toOutput, alpha, space);
+    if (!node.text.empty() && texts_)
+        drawText(node, toOutput, alpha, space);
+
+    const auto& children = node.children();
+    if (children.empty())
+        return;
+    const std::size_t start = order_.size();
+    bool sorted = true;
+    for (const auto& child : children) {
+        if (order_.size() > start && order_.back()->sortingOrder > child->sortingOrder)
+            sorted = false;
+        order_.push_back(child.get());
+    }
+    if (!sorted)
+        std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(start), order_.end(),
+                         [](const Node* a, const Node* b) { return a->sortingOrder < b->sortingOrder; });
+    const std::size_t end = order_.size();
+    // By index: visiting a child pushes its own children behind this range.
+    for (std::size_t i = start; i < end; ++i)
+        visit(*order_[i], toOutput, alpha, space);
+    order_.resize(start);
+}
+
+void SdlRenderer::drawPicture(const Node& node, const Affine& toOutput, float alpha, NodeSpace space) {
+    const SdlPictures::Texture* picture = pictures_->find(node.picture);
+    if (!picture)
+        return;
+    const Vec2 pivot = PicturePlacement::pivot(space, node.picture, picture->width, picture->height);
+    float ux = 1, uy = 1;
+    if (space == NodeSpace::World) {
+        ux = uy = PicturePlacement::kWorldUnitsPerPixel;
+    } else if (rectSize_) {
+        const Vec2 rect = rectSize_(node);
+        if (rect.x > 0 && rect.y > 0) {
+            ux = rect.x / static_cast<float>(picture->width);
+            uy = rect.y / static_cast<float>(picture->height);
+        }
+    }
+    const Affine image{ux, 0, 0, -uy, -pivot.x * ux, pivot.y * uy, 0};
+    drawQuad(picture->texture, picture->width, picture->height, toOutput * image, alpha);
+    ++stats_.pictures;
+}
+
+void SdlRenderer::drawText(const Node& node, const Affine& toOutput, float alpha, NodeSpace space) {
+    const float unitsPerTextPixel = space == NodeSpace::World ? PicturePlacement::kWorldUnitsPerPixel : 1.0f;
+    const float outputPerUnit = std::hypot(toOutput.a, toOutput.b);
+    const float outputPerTextPixel = outputPerUnit * unitsPerTextPixel;
+    const int pixelSize = static_cast<int>(std::lround(node.textSize * outputPerTextPixel));
+    if (pixelSize < 1 || node.textSize <= 0)
+        return;
+    int wrap = 0;
+    if (space == NodeSpace::Canvas && rectSize_) {
+        const Vec2 rect = rectSize_(node);
+        if (rect.x > 0)
+            wrap = static_cast<int>(std::lround(rect.x * outputPerUnit));
+    }
+    const SdlTexts::Texture* text = texts_->find(node.text, pixelSize, node.textColour, wrap);
+    if (!text)
+        return;
+    const float f = node.textSize / static_cast<float>(pixelSize) * unitsPerTextPixel;
+    const Affine image{
+        f, 0, 0, -f, -static_cast<float>(text->width) / 2 * f, static_cast<float>(text->height) / 2 * f, 0};
+    drawQuad(text->texture, text->width, text->height, toOutput * image, alpha * node.textColour.a / 255.0f);
+    ++stats_.texts;
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, int width, int height, const Affine& q, float alpha) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const Vec3 corners[4] = {q.apply({0, 0, 0}), q.apply({w, 0, 0}), q.apply({w, h, 0}), q.apply({0, h, 0})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec3& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    if (x1 <= static_cast<float>(clipX_) || y1 <= static_cast<float>(clipY_) ||
+        x0 >= static_cast<float>(clipX_ + clipW_) || y0 >= static_cast<float>(clipY_ + clipH_) ||
+        x1 - x0 < 0.01f || y1 - y0 < 0.01f) {
+        ++stats_.culled;
+        return;
+    }
+    const Uint8 a = toByte(alpha);
+    const float tolerance = 1e-4f * (std::abs(q.a) + std::abs(q.d));
+    if (std::abs(q.b) <= tolerance && std::abs(q.c) <= tolerance) {
+        // Upright (maybe mirrored): a plain copy, which the software renderer blits directly.
+        SDL_SetTextureAlphaMod(texture, a);
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        int flip = SDL_FLIP_NONE;
+        if (q.a < 0)
+            flip |= SDL_FLIP_HORIZONTAL;
+        if (q.d < 0)
+            flip |= SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // Turned or sheared: two textured triangles carry any placement exactly.
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Color tint{255, 255, 255, a};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {{corners[i].x, corners[i].y}, tint, uv[i]};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::blurFrame(float radius) {
+    // Halving the picture with linear filtering averages each 2 × 2 block; stretching the last half
+    // back up with the same filtering smears it: a cheap, steady blur whose strength doubles per level.
+    const int levels = std::clamp(static_cast<int>(std::lround(std::log2(std::max(radius, 2.0f)))), 1, 5);
+    if (static_cast<int>(blurLevels_.size()) < levels)
+        blurLevels_.resize(static_cast<std::size_t>(levels));
+    SDL_Texture* source = frame_.get();
+    SDL_Rect from{clipX_, clipY_, clipW_, clipH_};
+    for (int i = 0; i < levels; ++i) {
+        const int w = std::max(1, clipW_ >> (i + 1)), h = std::max(1, clipH_ >> (i + 1));
+        SDL_Texture* level = targetTexture(blurLevels_[static_cast<std::size_t>(i)], w, h);
+        if (!level)
+            return;
+        SDL_SetRenderTarget(renderer_, level);
+        SDL_RenderCopy(renderer_, source, &from, nullptr);
+        source = level;
+        from = {0, 0, w, h};
+    }
+    SDL_SetRenderTarget(renderer_, frame_.get());
+    const SDL_Rect clip{clipX_, clipY_, clipW_, clipH_};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderCopy(renderer_, source, &from, &clip);
+    ++stats_.blurs;
+}
+
+} // namespace sl

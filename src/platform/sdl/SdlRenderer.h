@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/Camera.h"
+#include "platform/Colour.h"
+#include "platform/Geometry.h"
+#include "platform/Letterbox.h"
+#include "platform/Node.h"
+#include "platform/sdl/PictureSource.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace sl {
+
+class FontBook;
+class SdlPictures;
+class SdlTexts;
+
+// Draws trees of nodes onto an SDL renderer (a window's, or a software one on a surface). The game's
+// 540 × 960 reference screen is letterboxed into the renderer's output; bars stay the bar colour.
+//
+//   renderer.beginFrame();
+//   renderer.draw(boardRoot, camera);    // a World tree through the board's camera
+//   renderer.draw(canvas.root());        // a Canvas tree in canvas pixels (origin centre, y up)
+//   renderer.endFrame();
+//   window.present();
+//
+// Within a tree, siblings draw in ascending sortingOrder and in child order among equals, a node
+// before its children; hidden nodes hide their subtree and alpha multiplies down the tree. A node
+// shows its picture (see PicturePlacement), then its text, centred, in textColour at textSize pixels
+// (board pixels, 96 to a cell, in the world), and the clip playing on it changes its pose
+// (ClipPose). A node marked with blurBehind has everything drawn before it in the frame blurred.
+class SdlRenderer final {
+  public:
+    // The rectangle a canvas node's picture fills and its text wraps in (zero for none).
+    using RectSize = std::function<Vec2(const Node&)>;
+
+    struct FrameStats {
+        int pictures = 0;
+        int texts = 0;
+        int culled = 0;
+        int blurs = 0;
+    };
+
+    // `fonts` may be null for a renderer that never sets text (texts are then skipped).
+    SdlRenderer(SDL_Renderer* renderer, PictureSource pictures, std::shared_ptr<FontBook> fonts);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void setRectSize(RectSize rectSize) { rectSize_ = std::move(rectSize); }
+    // Blurs what lies behind a node (a screen opened over the game) while the node is shown; a radius
+    // of 0 removes the mark. The node must outlive its mark.
+    void blurBehind(const Node& node, float radius);
+
+    Colour background{24, 16, 40, 255};
+    Colour bars{0, 0, 0, 255};
+
+    void beginFrame();
+    // A World tree is seen through the camera; a Canvas tree ignores it.
+    void draw(const Node& root, const Camera& camera = {});
+    void endFrame();
+
+    const FrameStats& stats() const { return stats_; }
+    // Every picture name asked for that has none, in name order.
+    const std::set<std::string, std::less<>>& missingPictures() const;
+    // The reference screen's place in the output this frame.
+    const Letterbox& letterbox() const { return letterbox_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+  private:
+    struct DestroyTexture {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using OwnedTexture = std::unique_ptr<SDL_Texture, DestroyTexture>;
+
+    void visit(const Node& node, const Affine& parentToOutput, float parentAlpha, NodeSpace space);
+    void drawPicture(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
+    void drawText(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
+    // Draws a texture whose pixel (ix, iy) lands at quad.apply(ix, iy) in the output.
+    void drawQuad(SDL_Texture* texture, int width, int height, const Affine& quad, float alpha);
+    void blurFrame(float radius);
+    SDL_Texture* targetTexture(OwnedTexture& slot, int width, int height);
+    bool blurShown() const;
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<FontBook> fonts_;
+    std::unique_ptr<SdlPictures> pictures_;
+    std::unique_ptr<SdlTexts> texts_;
+    RectSize rectSize_;
+    std::map<const Node*, float> blurs_;
+    Letterbox letterbox_{Camera::kReferenceSize, Camera::kReferenceSize};
+    int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
+    Vec2 output_;
+    OwnedTexture frame_;                   // the frame drawn off-screen while a blur is shown
+    std::vector<OwnedTexture> blurLevels_; // halvings of the frame
+    bool offscreen_ = false;
+    FrameStats stats_;
+    std::vector<const Node*> order_; // children being visited, a range per tree level
+};
+
+} // namespace sl

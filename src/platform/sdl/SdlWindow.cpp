@@ -1,0 +1,89 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/Camera.h"
+#include "platform/sdl/SdlError.h"
+#include "platform/sdl/SdlSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace sl {
+
+void SdlWindow::DestroyWindow::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void SdlWindow::DestroyRenderer::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+SdlWindow::SdlWindow() : SdlWindow(Options{}) {}
+
+SdlWindow::SdlWindow(const Options& options) {
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_)
+        throw SdlError("Could not open the game window");
+    SDL_SetWindowMinimumSize(window_.get(), 135, 240);
+    const bool software = options.software || SdlSystem::offscreen();
+    Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options.vsync && !software)
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
+    if (!renderer_ && !software) // no accelerated renderer here: draw in software rather than not at all
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_)
+        throw SdlError("Could not create the window's renderer");
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
+SdlWindow::~SdlWindow() = default;
+
+Vec2 SdlWindow::windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlWindow::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Letterbox SdlWindow::letterbox() const {
+    return Letterbox(Camera::kReferenceSize, outputSize());
+}
+
+Vec2 SdlWindow::windowToScreen(Vec2 windowPoint) const {
+    const Vec2 points = windowSize();
+    const Vec2 pixels = outputSize();
+    const float sx = points.x > 0 ? pixels.x / points.x : 1;
+    const float sy = points.y > 0 ? pixels.y / points.y : 1;
+    return letterbox().toContent({windowPoint.x * sx, windowPoint.y * sy});
+}
+
+void SdlWindow::resize(int width, int height) {
+    SDL_SetWindowSize(window_.get(), width, height);
+}
+
+void SdlWindow::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+void SdlWindow::savePng(const std::filesystem::path& file) const {
+    const Vec2 size = outputSize();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!surface)
+        throw SdlError("Could not make room for the screenshot");
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                             surface->pitch) != 0)
+        throw SdlError("Could not read the window's pixels");
+    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0)
+        throw SdlError("Could not write the screenshot " + file.string());
+}
+
+} // namespace sl

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/Colour.h"
+#include "platform/sdl/ArtPictures.h"
+#include "platform/sdl/FontBook.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace sl::test {
+
+// Flat test pictures by name ("Test/red" …), 96 × 96 unless the name says "wide" (192 × 96); any
+// other name goes to the game's own pictures.
+inline PictureSource testPictures() {
+    return [art = artPictures()](std::string_view name) -> std::optional<RgbaPicture> {
+        static const std::map<std::string, Colour, std::less<>> colours{
+            {"Test/red", {255, 0, 0, 255}},    {"Test/green", {0, 255, 0, 255}},
+            {"Test/blue", {0, 0, 255, 255}},   {"Test/white", {255, 255, 255, 255}},
+            {"Test/wide", {255, 255, 0, 255}}, {"Test/black", {0, 0, 0, 255}}};
+        const auto found = colours.find(name);
+        if (found == colours.end())
+            return art(name);
+        RgbaPicture picture;
+        picture.width = name == "Test/wide" ? 192 : 96;
+        picture.height = 96;
+        for (int i = 0; i < picture.width * picture.height; ++i)
+            picture.pixels.insert(picture.pixels.end(),
+                                  {found->second.r, found->second.g, found->second.b, found->second.a});
+        return picture;
+    };
+}
+
+// A software-drawn 540 × 960 window under SDL's offscreen driver with a renderer on it.
+class SdlFixture : public ::testing::Test {
+  protected:
+    SdlFixture() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        sdl = std::make_unique<SdlSystem>();
+        SdlWindow::Options options;
+        options.software = true;
+        window = std::make_unique<SdlWindow>(options);
+        fonts = std::make_shared<FontBook>();
+        renderer = std::make_unique<SdlRenderer>(window->renderer(), testPictures(), fonts);
+        renderer->background = {0, 0, 0, 255};
+    }
+
+    // The drawn pixel at an output point (read before the frame is presented).
+    Colour pixel(int x, int y) const {
+        std::uint8_t rgba[4] = {};
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(window->renderer(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+        return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    }
+
+    // Keeps the frame for people to look at.
+    void saveScreenshot(const std::string& name) const {
+        const std::filesystem::path folder = SUGARLANE_SCREENSHOT_DIR;
+        std::filesystem::create_directories(folder);
+        window->savePng(folder / (name + ".png"));
+    }
+
+    std::unique_ptr<SdlSystem> sdl;
+    std::unique_ptr<SdlWindow> window;
+    std::shared_ptr<FontBook> fonts;
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+inline bool near(Colour actual, Colour expected, int tolerance = 8) {
+    return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance;
+}
+
+inline std::string describe(Colour c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+} // namespace sl::test

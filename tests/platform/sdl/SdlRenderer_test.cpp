@@ -1,0 +1,249 @@
+#include "SdlFixture.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+
+namespace sl::test {
+namespace {
+
+constexpr Colour kRed{255, 0, 0, 255};
+constexpr Colour kGreen{0, 255, 0, 255};
+constexpr Colour kBlue{0, 0, 255, 255};
+constexpr Colour kBlack{0, 0, 0, 255};
+constexpr Colour kYellow{255, 255, 0, 255};
+
+using RendererTest = SdlFixture;
+
+void expectColour(Colour actual, Colour expected, int x, int y) {
+    EXPECT_TRUE(near(actual, expected))
+        << "at (" << x << ", " << y << "): " << describe(actual) << " expected " << describe(expected);
+}
+
+TEST_F(RendererTest, AWorldPictureIsDrawnWhereTheCameraPutsIt) {
+    // Board pictures are 96 pixels to a 0.76-unit cell; at the default camera (80 pixels a unit) a
+    // cell picture is 60.8 pixels wide.
+    Node world("world");
+    Node& piece = world.createChild("piece");
+    piece.position = {1, 2, 0};
+    piece.picture = "Test/red";
+    Node& turned = world.createChild("turned");
+    turned.position = {-1.5f, -2, 0};
+    turned.picture = "Test/wide"; // 1.52 × 0.76 units, stood on end
+    turned.rotation = 90;
+    const Camera camera;
+
+    renderer->beginFrame();
+    renderer->draw(world, camera);
+    renderer->endFrame();
+
+    const Vec2 centre = camera.worldToScreen(piece.position);
+    ASSERT_FLOAT_EQ(centre.x, 350);
+    ASSERT_FLOAT_EQ(centre.y, 320);
+    struct Spot {
+        float dx, dy;
+        Colour colour;
+    };
+    for (const Spot s : {Spot{0, 0, kRed}, Spot{-27, -27, kRed}, Spot{27, 27, kRed}, Spot{34, 0, kBlack},
+                         Spot{0, -34, kBlack}}) {
+        const int x = static_cast<int>(centre.x + s.dx), y = static_cast<int>(centre.y + s.dy);
+        expectColour(pixel(x, y), s.colour, x, y);
+    }
+    const Vec2 upright = camera.worldToScreen(turned.position);
+    for (const Spot s :
+         {Spot{0, 55, kYellow}, Spot{0, -55, kYellow}, Spot{55, 0, kBlack}, Spot{-55, 0, kBlack}}) {
+        const int x = static_cast<int>(upright.x + s.dx), y = static_cast<int>(upright.y + s.dy);
+        expectColour(pixel(x, y), s.colour, x, y);
+    }
+    EXPECT_EQ(renderer->stats().pictures, 2);
+    saveScreenshot("renderer_world_pictures");
+}
+
+TEST_F(RendererTest, SortingOrderThenChildOrderDecideWhatIsOnTopAndHiddenOrFadedNodesShowAccordingly) {
+    Node canvas("canvas");
+    canvas.space = NodeSpace::Canvas;
+    // Same place: the higher order wins although it comes first; equal orders go by child order.
+    Node& over = canvas.createChild("over");
+    over.picture = "Test/red";
+    over.sortingOrder = 2;
+    Node& under = canvas.createChild("under");
+    under.picture = "Test/blue";
+    under.sortingOrder = 1;
+    Node& first = canvas.createChild("first");
+    first.position = {-150, 0, 0};
+    first.picture = "Test/blue";
+    Node& second = canvas.createChild("second");
+    second.position = {-150, 0, 0};
+    second.picture = "Test/green";
+    // A child draws over its parent; a hidden parent hides its child.
+    Node& hidden = canvas.createChild("hidden");
+    hidden.position = {150, 0, 0};
+    hidden.visible = false;
+    hidden.createChild("child").picture = "Test/green";
+    // Half alpha over black, and a group fading its child to a quarter.
+    Node& faded = canvas.createChild("faded");
+    faded.position = {0, 300, 0};
+    faded.alpha = 0.5f;
+    Node& inner = faded.createChild("inner");
+    inner.picture = "Test/red";
+    inner.alpha = 0.5f;
+
+    renderer->beginFrame();
+    renderer->draw(canvas);
+    renderer->endFrame();
+
+    expectColour(pixel(270, 480), kRed, 270, 480);
+    expectColour(pixel(120, 480), kGreen, 120, 480);
+    expectColour(pixel(420, 480), kBlack, 420, 480);
+    expectColour(pixel(270, 180), {64, 0, 0, 255}, 270, 180);
+    saveScreenshot("renderer_order_and_alpha");
+}
+
+TEST_F(RendererTest, CanvasPicturesFillTheirRectangleAndTheCanvasIsLetterboxedIntoAWideWindow) {
+    Node canvas("canvas");
+    canvas.space = NodeSpace::Canvas;
+    Node& bar = canvas.createChild("bar");
+    bar.position = {0, 200, 0}; // y up: 200 pixels above the centre
+    bar.picture = "Test/green";
+    renderer->setRectSize([&](const Node& node) { return &node == &bar ? Vec2{400, 40} : Vec2{}; });
+
+    renderer->bars = {60, 60, 60, 255};
+    window->resize(1080, 960);
+    SDL_PumpEvents();
+    renderer->beginFrame();
+    renderer->draw(canvas);
+    renderer->endFrame();
+
+    ASSERT_FLOAT_EQ(renderer->letterbox().offset().x, 270);
+    // The bar spans canvas x -200 … 200, y 180 … 220: screen x 70 … 470, y 260 … 300, then 270 to the right.
+    expectColour(pixel(270 + 75, 265), kGreen, 345, 265);
+    expectColour(pixel(270 + 465, 295), kGreen, 735, 295);
+    expectColour(pixel(270 + 270, 310), kBlack, 540, 310);      // the screen's background
+    expectColour(pixel(100, 280), {60, 60, 60, 255}, 100, 280); // the bar left of the screen
+    saveScreenshot("renderer_letterboxed_canvas");
+}
+
+TEST_F(RendererTest, AMissingPictureIsDrawnAsNothingLoggedOnceAndCounted) {
+    LogCapture log;
+    Node world("world");
+    Node& ghost = world.createChild("ghost");
+    ghost.picture = "No/such/picture";
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->beginFrame();
+        renderer->draw(world);
+        renderer->endFrame();
+    }
+    expectColour(pixel(270, 480), kBlack, 270, 480);
+    ASSERT_EQ(renderer->missingPictures().size(), 1u);
+    EXPECT_EQ(*renderer->missingPictures().begin(), "No/such/picture");
+    int mentions = 0;
+    for (const std::string& line : log.lines())
+        mentions += line.find("No/such/picture") != std::string::npos;
+    EXPECT_EQ(mentions, 1);
+    EXPECT_EQ(renderer->stats().pictures, 0);
+}
+
+TEST_F(RendererTest, TheDimmingMaskDarkensWhatIsBehindAndTheBlurSoftensOnlyWhatCameBeforeIt) {
+    Node canvas("canvas");
+    canvas.space = NodeSpace::Canvas;
+    // A sharp edge down the middle: white on the left, black on the right.
+    Node& left = canvas.createChild("left");
+    left.position = {-135, 0, 0};
+    left.picture = "Test/white";
+    Node& screen = canvas.createChild("screen");
+    Node& mask = screen.createChild("Mask");
+    mask.picture = "UI/panel/mask";
+    Node& sharp = screen.createChild("sharp");
+    sharp.position = {0, 300, 0};
+    sharp.picture = "Test/red";
+    renderer->setRectSize([&](const Node& node) {
+        if (&node == &left)
+            return Vec2{270, 960};
+        if (&node == &mask)
+            return Vec2{540, 960};
+        return Vec2{};
+    });
+
+    renderer->beginFrame();
+    renderer->draw(canvas);
+    renderer->endFrame();
+    const Colour dimmed = pixel(100, 700);
+    EXPECT_LT(dimmed.r, 200) << "the mask dims the white half: " << describe(dimmed);
+    EXPECT_GT(dimmed.r, 0);
+    const Colour edgeBefore = pixel(266, 700);
+    EXPECT_EQ(edgeBefore.r, dimmed.r) << "without a blur the edge stays sharp";
+
+    renderer->blurBehind(screen, 8);
+    renderer->beginFrame();
+    renderer->draw(canvas);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().blurs, 1);
+    const Colour edgeAfter = pixel(266, 700);
+    const Colour farLeft = pixel(60, 700);
+    const Colour farRight = pixel(480, 700);
+    EXPECT_LT(edgeAfter.r, farLeft.r) << "white spreads across the edge: " << describe(edgeAfter);
+    EXPECT_GT(pixel(274, 700).r, farRight.r) << "and into the black";
+    expectColour(pixel(270, 180), kRed, 270, 180); // what comes after the blur stays sharp
+    expectColour(pixel(270 + 47, 180), kRed, 317, 180);
+    saveScreenshot("renderer_mask_and_blur");
+
+    renderer->blurBehind(screen, 0);
+    renderer->beginFrame();
+    renderer->draw(canvas);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().blurs, 0);
+    EXPECT_EQ(pixel(266, 700).r, dimmed.r);
+}
+
+TEST_F(RendererTest, TextIsSetCentredOnItsNodeInItsColour) {
+    Node canvas("canvas");
+    canvas.space = NodeSpace::Canvas;
+    Node& label = canvas.createChild("label");
+    label.position = {0, 100, 0};
+    label.text = "Sugarlane 糖果";
+    label.textSize = 48;
+    label.textColour = {255, 255, 0, 255};
+
+    renderer->beginFrame();
+    renderer->draw(canvas);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().texts, 1);
+    // Yellow ink somewhere in the band of the text, none far above or below it.
+    int inked = 0, stray = 0;
+    for (int x = 0; x < 540; x += 2) {
+        for (int y = 340; y < 420; y += 2)
+            inked += pixel(x, y).r > 128 && pixel(x, y).g > 128;
+        stray += pixel(x, 300).r > 0 || pixel(x, 460).r > 0;
+    }
+    EXPECT_GT(inked, 100);
+    EXPECT_EQ(stray, 0);
+    saveScreenshot("renderer_text");
+}
+
+TEST_F(RendererTest, AClipPlayingOnANodeChangesItsPoseWithItsProgress) {
+    Node world("world");
+    Node& piece = world.createChild("piece");
+    piece.createChild("Picture").picture =
+        "Test/red"; // the clip plays on the parent, the picture is its child
+    piece.clip = "Candy/remove";
+
+    piece.clipProgress = 0;
+    renderer->beginFrame();
+    renderer->draw(world);
+    renderer->endFrame();
+    expectColour(pixel(270 + 27, 480), kRed, 297, 480);
+
+    piece.clipProgress = 0.5f; // shrunk to 60 % and half faded
+    renderer->beginFrame();
+    renderer->draw(world);
+    renderer->endFrame();
+    expectColour(pixel(270 + 27, 480), kBlack, 297, 480);
+    expectColour(pixel(270, 480), {128, 0, 0, 255}, 270, 480);
+
+    piece.clipProgress = 1; // gone
+    renderer->beginFrame();
+    renderer->draw(world);
+    renderer->endFrame();
+    expectColour(pixel(270, 480), kBlack, 270, 480);
+}
+
+} // namespace
+} // namespace sl::test
