@@ -11,6 +11,7 @@
 #include "shell/DeviceLanguage.h"
 #include "shell/GameControllerStart.h"
 #include "shell/GameScene.h"
+#include "shell/InfoTextPanel.h"
 #include "shell/InitGame.h"
 #include "shell/LanguageSettings.h"
 #include "shell/LevelScene.h"
@@ -20,6 +21,8 @@
 #include "shell/MusicController.h"
 #include "shell/RunFlags.h"
 #include "shell/SceneManager.h"
+#include "shell/SelectLanguagePanel.h"
+#include "shell/SettingPanel.h"
 #include "shell/SoundController.h"
 #include "shell/SoundSettings.h"
 #include "shell/StartGameScene.h"
@@ -123,6 +126,11 @@ UIContext Game::uiContext() {
 
 void Game::registerPanels() {
     uiManager_->RegisterScreen<LoadFailUI>(EnumUIType::LoadFail);
+    ui_->RegisterPanel(UIPanelType::Setting, [this] { return std::make_unique<SettingPanel>(*this); });
+    ui_->RegisterPanel(UIPanelType::SelectLanguage,
+                       [this] { return std::make_unique<SelectLanguagePanel>(*this); });
+    for (UIPanelType page : {UIPanelType::Help, UIPanelType::PrivacyPolicy, UIPanelType::TermsOfService})
+        ui_->RegisterPanel<InfoTextPanel>(page);
 }
 
 void Game::Start() {
