@@ -48,7 +48,10 @@ class DistanceField {
                 float farthest =
                     std::max(std::max(std::abs(d00), std::abs(d10)), std::max(std::abs(d01), std::abs(d11)));
                 // One corner farther from the edge than the block is wide: the edge misses the block.
-                bool far = nearest > 2.0f && farthest > static_cast<float>(step) * 1.42f + 0.5f;
+                // With every corner a block-width away, each pixel is more than a pixel from the edge,
+                // so the anti-aliased rim is always computed exactly.
+                bool far =
+                    nearest > static_cast<float>(step) && farthest > static_cast<float>(step) * 1.42f + 0.5f;
                 for (int y = j * step; y < std::min((j + 1) * step, height_); ++y) {
                     for (int x = i * step; x < std::min((i + 1) * step, width_); ++x) {
                         float v;
