@@ -3,7 +3,9 @@
 #include "data/ChallengeStore.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
+#include "platform/DataError.h"
 #include "platform/DeviceClock.h"
+#include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "progress/LivesClock.h"
 #include "progress/ProgressPanels.h"
@@ -135,6 +137,16 @@ void Game::registerPanels() {
 
 void Game::Start() {
     scenes_->StartFirstScene();
+}
+
+void Game::frame() {
+    try {
+        clock_.advanceFrame();
+    } catch (const DataError& error) {
+        Log::get().error("{}", error.what());
+        scenes_->ReportDataError(error.what());
+        scenes_->ChangeScene(EnumSceneType::LevelScene);
+    }
 }
 
 void Game::OnApplicationPause(bool paused) {

@@ -78,8 +78,9 @@ class Game final {
     // loading display that brings up the first real screen over the next frames. A table that cannot
     // be read is a DataError thrown from here, before any screen is built on it.
     void Start();
-    // One frame of the clock.
-    void frame() { clock_.advanceFrame(); }
+    // One frame of the clock. A data error met on the way (a panel's broken layout, a picture the
+    // window cannot draw) ends that frame; the player is taken to the map, which shows the message.
+    void frame();
     // The app lost (true) or regained (false) the focus.
     void OnApplicationPause(bool paused);
 

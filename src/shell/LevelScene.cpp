@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "progress/LivesClock.h"
+#include "progress/LivesDisplay.h"
 #include "progress/UserManager.h"
 #include "shell/Game.h"
 #include "shell/LanguageSettings.h"
@@ -144,12 +145,22 @@ void LevelScene::StartLevel(int level) {
 }
 
 void LevelScene::showLives() {
-    const LanguageSettings& language = game().language();
-    const int lives = game().user().getPower();
-    std::string text = language.GetText("BeibaiName7") + " " + std::to_string(lives);
-    if (game().lives().iRtime == 0)
-        text += "  " + language.GetText("Lives_Full");
-    lives_->setText(std::move(text));
+    livesDisplay_ = std::make_unique<LivesDisplay>(game().lives(), game().user());
+    livesDisplay_->shown = [this](const LivesDisplay::View& view) {
+        const LanguageSettings& language = game().language();
+        std::string text = language.GetText("BeibaiName7") + " ";
+        if (view.infiniteShown) {
+            text += "\u221e " + view.infinite;
+        } else {
+            text += view.lives;
+            if (view.countdownShown)
+                text += "  " + view.countdown;
+            if (view.fullShown)
+                text += "  " + language.GetText("Lives_Full");
+        }
+        lives_->setText(std::move(text));
+    };
+    livesDisplay_->Start(game().clock().sequences());
 }
 
 const std::string& LevelScene::livesText() const {

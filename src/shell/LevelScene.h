@@ -4,11 +4,13 @@
 #include "shell/Scene.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace sl {
 
+class LivesDisplay;
 class Node;
 class Text;
 
@@ -50,6 +52,7 @@ class LevelScene final : public Scene {
     void followFinger();
     Sequence reopenLevel(int level);
 
+    std::unique_ptr<LivesDisplay> livesDisplay_;
     Node* content_ = nullptr;
     Text* lives_ = nullptr;
     float viewHeight_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Node.h"
 #include "shell/LoadingView.h"
+#include "ui/Text.h"
 #include "ui/UITemplates.h"
 
 namespace sl {
@@ -27,6 +28,14 @@ void LoadingOverlay::Show(const LoadingPictures& pictures, const LanguageSetting
     setPartsShown(*layout_, true);
     layout_->visible = true;
     wasShown_ = true;
+}
+
+void LoadingOverlay::ShowMessage(const std::string& message) {
+    if (Node* tip = layout_->find("Tip"); tip && canvas_.get<Text>(*tip)) {
+        canvas_.get<Text>(*tip)->setText(message);
+        tip->visible = true;
+    }
+    layout_->visible = true;
 }
 
 void LoadingOverlay::Hide() {

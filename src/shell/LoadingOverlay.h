@@ -2,6 +2,8 @@
 
 #include "ui/UICanvas.h"
 
+#include <string>
+
 namespace sl {
 
 class LanguageSettings;
@@ -24,6 +26,8 @@ class LoadingOverlay final {
     void Show(const LoadingPictures& pictures, const LanguageSettings& language);
     // The cover goes, and with it the pictures and their texts.
     void Hide();
+    // A message in place of the tip, for a change that cannot be completed.
+    void ShowMessage(const std::string& message);
     bool IsShown() const { return layout_->visible; }
     // Whether it was ever shown this run.
     bool WasShown() const { return wasShown_; }

@@ -193,7 +193,14 @@ Sequence SceneManager::changing(EnumSceneType type, std::uint64_t change) {
     const std::optional<std::string> name = GetSceneName(type);
     if (!name)
         game_.data().ChangeSceneType = EnumSceneType::LevelScene;
-    std::unique_ptr<Scene> next = build(name ? *name : kMapScene);
+    std::unique_ptr<Scene> next;
+    try {
+        next = build(name ? *name : kMapScene);
+    } catch (const DataError& error) {
+        // Not even the map can be built: the overlay stays and says why.
+        overlay_.ShowMessage(error.what());
+        co_return;
+    }
     if (change != changeCount_) {
         // Building it asked for another change (a level that cannot be played goes back to the map):
         // that change carries on, and this screen is never shown.

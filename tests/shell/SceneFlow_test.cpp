@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "board/BoardScene.h"
+#include "platform/DataError.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/headless/ScriptedFinger.h"
@@ -119,6 +120,18 @@ TEST_F(SceneFlow, TheMapListsTheReachableLevelsWithTheirStarsAndBringsTheLivesUp
     EXPECT_EQ(rows[3].stars, 0);
     EXPECT_EQ(stored(DbKeys::DB_LoveCount), 5) << "the refill ran when the map opened";
     EXPECT_EQ(map().livesText(), "Lives 5  Full");
+
+    // Two lives on their way: the next in 28:20, counted down once a second.
+    make([](SettingsStore& save) {
+        usedSave(3)(save);
+        save.setInt(DbKeys::DB_LoveCount, 3);
+        save.setInt(DbKeys::DB_FullLoveTime, static_cast<int>(kNow) + 2 * 1800 - 100);
+    });
+    startUp();
+    EXPECT_EQ(map().livesText(), "Lives 3  28:20");
+    clock->advance(1);
+    seconds(1);
+    EXPECT_EQ(map().livesText(), "Lives 3  28:19");
 }
 
 TEST_F(SceneFlow, ALongListScrollsWithTheFingerAndADragDoesNotStartALevel) {
@@ -203,6 +216,23 @@ TEST_F(SceneFlow, AScreenThatIsNotPartOfTheGameIsReportedAndTheMapShown) {
     EXPECT_EQ(currentType(), EnumSceneType::LevelScene);
     ASSERT_NE(errorPanel(), nullptr);
     EXPECT_NE(errorPanel()->message().find("LevelEditor"), std::string::npos);
+}
+
+TEST_F(SceneFlow, ADataErrorDuringAFrameTakesThePlayerToTheMapWithTheMessage) {
+    make(usedSave(3));
+    startUp();
+    game->scenes().ChangeScene(EnumSceneType::MainScene);
+    settle();
+    bool thrown = false;
+    game->clock().addHook([&thrown](double) {
+        if (!std::exchange(thrown, true))
+            throw DataError("Panels/HelpPanel", "bg_ft/Text", "size: expected two numbers");
+    });
+    game->frame();
+    settle();
+    EXPECT_EQ(currentType(), EnumSceneType::LevelScene);
+    ASSERT_NE(errorPanel(), nullptr);
+    EXPECT_EQ(errorPanel()->message(), "Panels/HelpPanel: bg_ft/Text: size: expected two numbers");
 }
 
 TEST_F(SceneFlow, TheScreenLeftIsGoneAFrameAfterTheChange) {
