@@ -19,9 +19,14 @@ class BarrierObj final {
     BarrierObj& operator=(const BarrierObj&) = delete;
 
     void InitBarrier(int row, int col, const std::string& key);
+    // The hit from a removal on its cell: it is reported to the goals, then takes its next level or
+    // leaves the board.
+    void CheckRemove();
 
     Barrier barrier;
     const BarrierKind* kind = nullptr;
+    // The layer has been reported to the goals.
+    bool isFly = false;
     Node& node;
 
   private:

@@ -63,6 +63,7 @@ BoardKinds::BoardKinds(const DataManager& data) {
         kind.nextlevel = row.get("nextlevel");
         kind.sound = row.get("sound");
         kind.shape = number(row, "shape", objFile);
+        kind.pairsOnlyWithOrdinary = kind.specialtype == "100";
         return kind;
     });
     readRows(data.dDataGameSub, subs_, [](const DataRow& row) {
@@ -83,6 +84,7 @@ BoardKinds::BoardKinds(const DataManager& data) {
         kind.isFence = row.key().find("SZ") != std::string::npos;
         kind.isDoorIn = row.key() == "I";
         kind.isDoorOut = row.key() == "O";
+        kind.shutsOut = row.key() == "T" || row.key() == "T2" || row.key() == "X1" || row.key() == "X2";
         return kind;
     });
     readRows(data.dDataGameBarrier, barriers_, [](const DataRow& row) {

@@ -28,6 +28,8 @@ struct ObjKind {
     std::string nextlevel;
     std::string sound;
     int shape = 0;
+    // Specialtype "100": makes a line only together with at least one ordinary piece.
+    bool pairsOnlyWithOrdinary = false;
 };
 
 // A GameSub row: a kind of cell.
@@ -53,6 +55,8 @@ struct TopKind {
     bool isFence = false;
     bool isDoorIn = false;  // "I", a portal entrance
     bool isDoorOut = false; // "O", a portal exit
+    // "T", "T2", "X1", "X2": the piece under it is never matched and lines stop at it.
+    bool shutsOut = false;
 };
 
 // A GameBarrier row: a ground layer.

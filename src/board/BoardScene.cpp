@@ -32,7 +32,8 @@ Node& layer(Node& root, const char* name, Layer order) {
 } // namespace
 
 BoardScene::BoardScene(Services services, Node& parent)
-    : services_(services), size_(services.level.GribVisibleSize), parent_(parent), kinds_(services.data) {
+    : services_(services), size_(services.level.GribVisibleSize), parent_(parent), kinds_(services.data),
+      passLevel_(*this) {
     screenPlay_ = &parent_.createChild("Screen_play");
     root_ = &screenPlay_->createChild("Board");
     Node& cells = layer(*root_, "Cells", kCells);
@@ -81,6 +82,14 @@ ClipRunner& BoardScene::clipRunner() const {
 }
 const FrameTime& BoardScene::frameTime() const {
     return services_.clock.frameTime();
+}
+
+Camera BoardScene::camera() const {
+    Camera camera;
+    camera.screenSize = {services_.screenWidth, services_.screenHeight};
+    camera.halfHeight = logic_->scale.cameraHalfHeight;
+    camera.centre = {kCentreLineX, 0};
+    return camera;
 }
 
 void BoardScene::reportBuildError(const DataError& error) {

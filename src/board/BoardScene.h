@@ -1,8 +1,9 @@
 #pragma once
 
 #include "board/BoardKinds.h"
-#include "board/PassLevelFlags.h"
+#include "board/PassLevel.h"
 #include "data/LevelTypes.h"
+#include "platform/Camera.h"
 #include "platform/DataError.h"
 
 #include <functional>
@@ -21,6 +22,7 @@ class EffectSpawner;
 class GameClock;
 class GameLogic;
 class GribSpawner;
+class Input;
 class LevelManager;
 class Node;
 class Random;
@@ -35,7 +37,7 @@ struct FrameTime;
 // does, so each level (and each test) starts from nothing.
 //
 //   BoardScene board({data, level, clock, clips, randoms.rules, sounds}, worldRoot);
-//   board.passLevel().present = true;   // the level controller is up
+//   board.passLevel().present = true;   // the level controller is up (MarkLevelStarted: and started)
 //   board.Start();                      // loads the level, builds the board next frame
 //   clock.advanceSeconds(1);            // falls, refill and transfers run on the clock
 //   board.candies().CandyAt(row, col)   // read the pieces
@@ -51,7 +53,12 @@ class BoardScene final {
         // Screen size in pixels (the headless screen unless the window says otherwise).
         float screenWidth = 540;
         float screenHeight = 960;
+        // The finger, in screen pixels; without one the board takes no input.
+        const Input* input = nullptr;
     };
+
+    // The middle of a nine-column board: every board's centre line, where the camera looks.
+    static constexpr float kCentreLineX = 4 * 0.76f;
 
     // The display tree hangs under parent: Screen_play, then the board root with its layers.
     BoardScene(Services services, Node& parent);
@@ -96,8 +103,12 @@ class BoardScene final {
     ClipRunner& clipRunner() const;
     const FrameTime& frameTime() const;
     const BoardKinds& kinds() const { return kinds_; }
-    PassLevelFlags& passLevel() { return passLevel_; }
-    const PassLevelFlags& passLevel() const { return passLevel_; }
+    PassLevel& passLevel() { return passLevel_; }
+    const PassLevel& passLevel() const { return passLevel_; }
+    const Input* input() const { return services_.input; }
+    // The game screen's camera as the first frame fitted it: what the board is drawn with and what
+    // the finger's screen pixels are read through.
+    Camera camera() const;
 
     // The play area (PassLevel's Screen_play) and the board root inside it.
     Node& screenPlay() const { return *screenPlay_; }
@@ -117,7 +128,7 @@ class BoardScene final {
     const Size& size_;
     Node& parent_;
     BoardKinds kinds_;
-    PassLevelFlags passLevel_;
+    PassLevel passLevel_;
     std::optional<DataError> buildError_;
     Node* screenPlay_ = nullptr;
     Node* root_ = nullptr;

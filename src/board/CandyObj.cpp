@@ -5,7 +5,7 @@
 #include "board/BoardSounds.h"
 #include "board/BoardSpace.h"
 #include "board/CandySpawner.h"
-#include "board/PassLevelFlags.h"
+#include "board/PassLevel.h"
 #include "board/TopSpawner.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
@@ -91,6 +91,9 @@ void CandyObj::InitCandyObj(int row, int col, const std::string& key, int iCreat
     candy.skillType = skill;
     candy.nowSkillType = skill;
     isQingpingList = {};
+    isFly = false;
+    isUseQP = false;
+    issuoding = false;
     isHighFall = false;
     highShaking_ = false;
     fouronShaking_ = false;

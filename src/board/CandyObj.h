@@ -1,12 +1,16 @@
 #pragma once
 
 #include "board/Candy.h"
+#include "board/MoveType.h"
+#include "board/PieceRef.h"
 #include "platform/ClipPlayer.h"
 #include "platform/Geometry.h"
+#include "platform/Sequence.h"
 #include "platform/SequenceOwner.h"
 #include "platform/TweenHandle.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +73,54 @@ class CandyObj final {
     // Busy as the board tick sees it: moving, removing or waiting, or shaking.
     bool isBusy() const;
 
+    // Swap movement. Units per second of the two animation styles of a piece's figure.
+    static constexpr float kSpeedStyle1 = 4.0f;
+    static constexpr float kSpeedStyle2 = 6.0f;
+    float Speed() const;
+    // Moves the picture to a cell's place as one half of a swap (MOVE until it arrives).
+    void MoveTo(Vec3 target);
+    void MoveEnd();
+    // The swap-back of a refused swap: toward the other piece's place and home again.
+    void SetBackAnimation(const CandyObj& other);
+    // The bounce against a fence: a nudge toward it, back, and a rock.
+    void SetBackAnimation2(MoveType direction);
+
+    // The runs of colourType this piece would join at a position, walking away from it (left,
+    // right, up, down); they stop at an empty cell, another colour, a piece that cannot be matched, a
+    // top that shuts pieces out, and the piece's own cell.
+    std::vector<CandyObj*> GetLeft(Position position, int colourType) const;
+    std::vector<CandyObj*> GetRight(Position position, int colourType) const;
+    std::vector<CandyObj*> GetTop(Position position, int colourType) const;
+    std::vector<CandyObj*> GetBot(Position position, int colourType) const;
+    // The row through a position left to right (the column top to bottom), with extra in the
+    // middle when given; empty when neither side holds a piece.
+    std::vector<CandyObj*> GetRow(Position position, int colourType, CandyObj* extra) const;
+    std::vector<CandyObj*> GetCollumn(Position position, int colourType, CandyObj* extra) const;
+    // A top on the cell ("T", "T2", "X1", "X2") keeps its piece out of every line.
+    static bool ShutOut(const BoardScene& scene, int row, int col);
+
+    // Starts the removal of a matched or hit piece (see CandyObjRemove.cpp).
+    void Destroy();
+    // The hits the removal gives the top and the ground layer of the piece's own cell.
+    void checkNearbyRemove();
+    // The hits the removal gives the fences of its cell and the facing sides round it.
+    void CheckRemoveTop();
+    // Fires the piece's special; true when the blast also takes the piece (the colour bombs).
+    bool RemoveSkill();
+    // Turns the piece into the special kind skillType.
+    void ChangeToSkill(SkillType skillType, bool isCheckNearbyRemove, bool isOver, bool isAddtarget);
+    // Hits on pieces with behaviour of their own: the wheel, the jar, the launcher, the striper.
+    void qingPing();
+    void AddCandyFM(const std::string& key);
+    void AddCandyFSQ();
+    void AddJNFSQ();
+    // A double colour bomb's effect runs this long before the piece goes.
+    static constexpr double kDoubleBombWait = 3.4;
+
+    // This life of the piece, for holding on to it across frames (a pooled object is reused).
+    PieceRef ref() const { return {candy.Position, serial}; }
+    std::uint64_t serial = 0;
+
     // The picture a piece of this key and special shows.
     static std::string PictureName(const std::string& key, SkillType skill);
 
@@ -78,11 +130,24 @@ class CandyObj final {
     std::array<bool, 4> isQingpingList{};
     // The part of a multi-cell piece this object stands for (0 the anchor, which shows).
     int index = 0;
+    // The animation style of the figure (1 or 2): how fast a swap moves it.
+    int animStyle = 1;
+    // The piece has been reported to the goals (each piece once).
+    bool isFly = false;
+    // The wheel's clear-screen effect is running.
+    bool isUseQP = false;
+    // A launcher's shot is on its way to this piece.
+    bool issuoding = false;
     Node& node;
 
   private:
     void Landed();
     void showPicture(const std::string& index);
+    Sequence RemoveSequence();
+    void PlayRemoveAnimation();
+    void walk(Position from, int colourType, int dRow, int dCol, std::vector<CandyObj*>& into) const;
+    std::vector<CandyObj*> run(Position position, int colourType, int dRow, int dCol) const;
+    std::vector<CandyObj*> line(Position position, int colourType, CandyObj* extra, int dRow, int dCol) const;
 
     BoardScene& scene_;
     Node& layer_;

@@ -5,7 +5,7 @@
 #include "board/BoardSpace.h"
 #include "board/CellObj.h"
 #include "board/GribSpawner.h"
-#include "board/PassLevelFlags.h"
+#include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
 #include "data/CellText.h"
 #include "data/DataManager.h"
@@ -36,12 +36,15 @@ std::string_view plainColour(std::string_view key) {
 
 } // namespace
 
-CandySpawner::CandySpawner(BoardScene& scene, Node& layer) : scene_(scene), layer_(layer) {
+CandySpawner::CandySpawner(BoardScene& scene, Node& layer)
+    : scene_(scene), layer_(layer), sequences_(scene.sequenceRunner()) {
     spawn = this;
 }
 
 CandySpawner::~CandySpawner() {
+    sequences_.stopAll();
     CandyObjArray.clear();
+    leaving_.clear();
     pool_.clear();
     if (spawn == this)
         spawn = nullptr;
@@ -62,7 +65,7 @@ std::string_view CandySpawner::createdKey(int row, int col) {
 }
 
 const std::vector<LevelObject>& CandySpawner::SpawnPool() const {
-    const PassLevelFlags& flags = scene_.passLevel();
+    const PassLevel& flags = scene_.passLevel();
     return flags.present && flags.isWinFlag ? scene_.level().gemSpawnChanceAll
                                             : scene_.level().gemSpawnChance;
 }
@@ -190,6 +193,7 @@ CandyObj& CandySpawner::place(int row, int col, const std::string& key, CreateSk
     }
     CandyObj& made = *piece;
     piece->InitCandyObj(row, col, key, static_cast<int>(skill), index);
+    made.serial = ++lastSerial_;
     CandyObjArray.put(row, col, std::move(piece));
     return made;
 }
@@ -335,6 +339,30 @@ void CandySpawner::ReturnToPool(std::unique_ptr<CandyObj> piece) {
         return;
     piece->Recycle();
     pool_.push_back(std::move(piece));
+}
+
+void CandySpawner::ReturnToPool(CandyObj& piece) {
+    const int row = piece.candy.Position.r(), col = piece.candy.Position.c();
+    if (CandyAt(row, col) == &piece) {
+        ReturnToPool(TakeCandy(row, col));
+        return;
+    }
+    for (auto it = leaving_.begin(); it != leaving_.end(); ++it) {
+        if (it->get() == &piece) {
+            std::unique_ptr<CandyObj> done = std::move(*it);
+            leaving_.erase(it);
+            ReturnToPool(std::move(done));
+            return;
+        }
+    }
+}
+
+CandyObj& CandySpawner::ReplaceWithNextLevel(CandyObj& piece, const std::string& nextKey) {
+    const int row = piece.candy.Position.r(), col = piece.candy.Position.c();
+    std::unique_ptr<CandyObj> old = TakeCandy(row, col);
+    old->candy.State = CandyState::REMOVEEND;
+    leaving_.push_back(std::move(old));
+    return createCandyByRowAndCol(row, col, nextKey);
 }
 
 std::unique_ptr<CandyObj> CandySpawner::TakeCandy(int row, int col) {

@@ -6,6 +6,8 @@
 #include "data/LevelTypes.h"
 #include "data/SkillType.h"
 #include "platform/Geometry.h"
+#include "platform/Sequence.h"
+#include "platform/SequenceOwner.h"
 
 #include <memory>
 #include <string>
@@ -74,6 +76,40 @@ class CandySpawner final {
     std::unique_ptr<CandyObj> TakeCandy(int row, int col);
     // A piece whose life is over goes back to the pool, to be used again for the next new piece.
     void ReturnToPool(std::unique_ptr<CandyObj> piece);
+    // The same for a piece at the end of its removal, wherever it stands (on its cell, or off the
+    // grid finishing its animation); the state becomes REMOVEEND.
+    void ReturnToPool(CandyObj& piece);
+    // A multi-level piece's removal: it leaves the grid to finish its animation and the next level
+    // is made on its cell at once, protected from this tick's matching.
+    CandyObj& ReplaceWithNextLevel(CandyObj& piece, const std::string& nextKey);
+    // The piece of that life, while it lives; nothing once it has gone back to the pool.
+    CandyObj* Find(const PieceRef& ref) const;
+
+    // Swaps.
+    // The piece whose cell holds the screen point, and that may be touched now.
+    CandyObj* CandyTouchChecker(Vec2 screenPoint) const;
+    // The two pieces stand at most one cell apart.
+    bool DistanceChecker(const CandyObj& a, const CandyObj& b) const;
+    // Judges and carries out the swap of the dragged piece a with b: true when it was accepted (a
+    // move is charged). A refused swap plays the swap-back and "switch_sound_2" and changes nothing.
+    bool RuleChecker(CandyObj& a, CandyObj& b);
+    // Exchanges the two pieces' grid entries and positions.
+    void SwapCandyPosition(CandyObj& a, CandyObj& b);
+    // Whether a, standing on b's cell, would complete a line of three.
+    bool CheckCanRemvoe(CandyObj& a, const CandyObj& b) const;
+    bool CheckSkillType(const CandyObj& piece, SkillType kind) const;
+    bool CheckSkillHV(const CandyObj& piece) const;
+    // The swap combinations of two specials or a colour bomb; true when one was made.
+    bool SkillSwitch(CandyObj& pointer, CandyObj& selected);
+    // Clears the once-per-swap quarter marks of every wheel.
+    void ClearisQingpingList();
+    // After one cell's travel, matches the swapped pieces first (a special made by the swap appears on
+    // the swapped cell), then lets match resolution run again. listA and listB count the pieces each
+    // joins on its new cell, itself included.
+    Sequence CandyProcess(std::size_t listA, std::size_t listB, PieceRef a, PieceRef b);
+
+    // The last swap attempt was accepted.
+    bool isSwitch = false;
     void DestroyCandy(int row, int col) { ReturnToPool(TakeCandy(row, col)); }
     std::size_t pooled() const { return pool_.size(); }
 
@@ -94,6 +130,8 @@ class CandySpawner final {
     bool cakeCell(int row, int col) const;
     CandyObj& place(int row, int col, const std::string& key, CreateSkillType skill,
                     const std::string& index);
+    // Both pieces move to each other's place and change cells.
+    void ExchangePlaces(CandyObj& a, CandyObj& b);
     std::string_view objField(int row, int col, std::size_t field) const;
 
     BoardScene& scene_;
@@ -102,8 +140,12 @@ class CandySpawner final {
     std::string_view createdKey(int row, int col);
     Grid<std::string_view> createdKeys_;
     std::vector<std::unique_ptr<CandyObj>> pool_;
+    // Pieces off the grid that still finish their removal animation.
+    std::vector<std::unique_ptr<CandyObj>> leaving_;
+    std::uint64_t lastSerial_ = 0;
     // The cells of CandyDropObjArray written this tick, so clearing touches only those.
     std::vector<std::pair<int, int>> dropWritten_;
+    SequenceOwner sequences_;
 };
 
 } // namespace sl

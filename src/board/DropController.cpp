@@ -6,7 +6,7 @@
 #include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
-#include "board/PassLevelFlags.h"
+#include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
 #include "board/TopSpawner.h"
 
@@ -115,7 +115,7 @@ void DropController::DropAndSpawn() {
     GameLogic& logic = scene_.logic();
     // No pieces yet: the board is still being built.
     if (logic.mGameState == GameState::NONE && !scene_.candies().CandyObjArray.empty()) {
-        const PassLevelFlags& flags = scene_.passLevel();
+        const PassLevel& flags = scene_.passLevel();
         if (flags.present && flags.isRestChange)
             return;
         scene_.candies().ClearCandyDropObjArray();
@@ -287,15 +287,17 @@ bool DropController::noPieceBusy() const {
 }
 
 bool DropController::settledForActions() const {
-    const PassLevelFlags& flags = scene_.passLevel();
+    const PassLevel& flags = scene_.passLevel();
     return scene_.isCanUseSkill(true) && !flags.isWinFlag && !flags.isRestChange;
 }
 
 Sequence DropController::IEcheckUserMove() {
+    ++checkingUserMove_;
     co_await PollUntil{0.01, [this] { return noPieceBusy(); }};
     Drop(1);
     co_await Wait{0.01};
     isUserTransfer = true;
+    --checkingUserMove_;
 }
 
 Sequence DropController::UserMoveAction() {

@@ -58,6 +58,9 @@ class DropController final {
     // The end-of-move actions and the conveyor step, once the board is strictly at rest.
     Sequence UserMoveAction();
 
+    // The after-move check (IEcheckUserMove) is waiting for the board to settle.
+    bool CheckingUserMove() const { return checkingUserMove_ > 0; }
+
     bool isUserTransfer = false;
     bool nowUserTransfer = false;
     bool isMove = false;
@@ -90,6 +93,7 @@ class DropController final {
 
     BoardScene& scene_;
     std::vector<std::uint64_t> fullAt_;
+    int checkingUserMove_ = 0;
     // Inside one Drop nothing but the pass itself changes the board (see AddNewCandyByCol).
     bool dropping_ = false;
     bool fallsQuiet_ = false;

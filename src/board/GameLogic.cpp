@@ -1,10 +1,11 @@
 #include "board/GameLogic.h"
 
+#include "board/BarrierObj.h"
 #include "board/BoardScene.h"
 #include "board/CandySpawner.h"
 #include "board/DropController.h"
 #include "board/GribSpawner.h"
-#include "board/PassLevelFlags.h"
+#include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
 #include "board/TopSpawner.h"
 #include "data/DataManager.h"
@@ -91,11 +92,42 @@ void GameLogic::Update() {
         SetScale();
     if (!GameReday)
         return;
-    // pending: when no piece is busy, read the finger (CandySelecter: drag, pick the neighbour, fences,
-    // RuleChecker and the move charge).
-    const PassLevelFlags& flags = scene_.passLevel();
-    if (flags.present && !flags.isRestChange && DelayUpdata())
+    const PassLevel& level = scene_.passLevel();
+    if (!scene_.candies().CandyObjArray.empty() && !AnyPieceBusy() && !level.isWolfSkill)
+        CandySelecter();
+    if (level.present && !level.isRestChange && DelayUpdata())
         SettleStep();
+}
+
+std::uint64_t GameLogic::addRemoveObjListener(RemoveObjListener listener) {
+    const std::uint64_t id = nextListener_++;
+    listeners_.push_back({id, std::move(listener)});
+    return id;
+}
+
+void GameLogic::removeRemoveObjListener(std::uint64_t id) {
+    std::erase_if(listeners_, [id](const Listener& entry) { return entry.id == id; });
+}
+
+void GameLogic::report(const RemovedObject& removed) {
+    // A listener may unsubscribe while it is told.
+    const std::vector<Listener> listening = listeners_;
+    for (const Listener& entry : listening)
+        entry.listener(removed);
+}
+
+void GameLogic::removeObj(int kind, CandyObj& object, const std::string& key) {
+    if (object.isFly)
+        return;
+    object.isFly = true;
+    report({kind, key, object.candy.Position, object.node.position});
+}
+
+void GameLogic::removeObj(int kind, BarrierObj& object, const std::string& key) {
+    if (object.isFly)
+        return;
+    object.isFly = true;
+    report({kind, key, object.barrier.Position, object.node.position});
 }
 
 } // namespace sl

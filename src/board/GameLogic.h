@@ -1,13 +1,23 @@
 #pragma once
 
 #include "board/GameState.h"
+#include "board/MoveType.h"
+#include "board/PieceRef.h"
 #include "board/Resolution.h"
+#include "platform/Geometry.h"
 #include "platform/Sequence.h"
 #include "platform/SequenceOwner.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace sl {
 
+class BarrierObj;
 class BoardScene;
+class CandyObj;
 
 // The game screen's board controller: builds the board when the screen starts and runs the board's
 // heartbeat every frame (the settle step at most once per 0.05 s). Reached through
@@ -43,6 +53,52 @@ class GameLogic final {
     // One settle step: a drop pass, then match resolution.
     void SettleStep();
 
+    // Input (GameLogicInput.cpp). Reads the finger while the board is idle: a drag of more than 40
+    // pixels from a movable piece picks the neighbour in its direction (a tie counts as vertical),
+    // fences and locks are tested, and the swap rule judges the pair; an accepted swap charges a move.
+    void CandySelecter();
+    // The neighbour at (row + dRow, column + dCol) becomes Selected; off the board or on an empty
+    // cell both Pointer and Selected are dropped and the drag has to start again.
+    CandyObj* GetSelectObj(CandyObj& candy, int dRow, int dCol);
+    // Every gate CandySelecter tests before it reads the finger is open.
+    bool InputGatesOpen() const;
+    // Some piece is busy (moving, removing, waiting or shaking).
+    bool AnyPieceBusy() const;
+    // The heartbeat would read the finger this frame: the board is built, no piece is busy, the boss
+    // is not attacking and every input gate is open.
+    bool CanSelect() const;
+
+    // The goals: every piece (kind 1), ground layer (2), top layer (3) or buried object (4) that
+    // leaves the board is reported once to whoever listens (the level controller counts it).
+    static constexpr int kPiece = 1;
+    static constexpr int kGround = 2;
+    static constexpr int kTop = 3;
+    static constexpr int kBuried = 4;
+    struct RemovedObject {
+        int kind = 0;
+        std::string key;
+        // The cell, and where the object's picture was inside the board root.
+        Position cell;
+        Vec3 position;
+    };
+    using RemoveObjListener = std::function<void(const RemovedObject&)>;
+    std::uint64_t addRemoveObjListener(RemoveObjListener listener);
+    void removeRemoveObjListener(std::uint64_t id);
+    void removeObj(int kind, CandyObj& object, const std::string& key);
+    void removeObj(int kind, BarrierObj& object, const std::string& key);
+
+    // Gates kept by the rooms above the board: a panel open or opening, a booster playing or waiting
+    // for its target. pending: the panel stack and the boosters install it; nothing blocks until then.
+    std::function<bool()> isOutsideBlocking = [] { return false; };
+    // The guided tutorial's say on a swap: true lets it go ahead (and starts the tutorial's next
+    // step). pending: the tutorial installs it; until then every swap may go ahead.
+    std::function<bool(const CandyObj& pointer, const CandyObj& selected)> guideAllowsSwap =
+        [](const CandyObj&, const CandyObj&) { return true; };
+    // The moves counter shows a new count after a delay in seconds. pending: the in-game display
+    // installs it (GamePanelUI.IESetMovesView).
+    std::function<void(int moves, double delay)> onMovesShown = [](int, double) {};
+    static constexpr double kMovesViewDelay = 0.68;
+
     bool GameReday = false;
     bool isUserMove = false;
     bool isSetScale = false;
@@ -51,11 +107,31 @@ class GameLogic final {
     bool ishold = false;
     GameState mGameState = GameState::NONE;
     double checkTime = 0;
+    // The piece under the finger when the drag started, and the neighbour the drag chose.
+    PieceRef Pointer;
+    PieceRef Selected;
+    Vec3 startFingerPos;
+    Vec3 nowFingerPos;
+    float xMoveDistance = 0;
+    float yMoveDistance = 0;
     // The camera and board placement chosen on the first frame.
     Resolution::Scale scale;
 
   private:
     void SetScale();
+    // May the piece be dragged, or be dragged onto: it moves, rests, and no top holds it.
+    bool Touchable(const CandyObj& piece) const;
+    // A fence lies across the side the drag would cross.
+    bool FenceBetween(const CandyObj& from, MoveType direction) const;
+    void TrySwap(CandyObj& pointer, CandyObj& selected);
+    void report(const RemovedObject& removed);
+
+    struct Listener {
+        std::uint64_t id;
+        RemoveObjListener listener;
+    };
+    std::vector<Listener> listeners_;
+    std::uint64_t nextListener_ = 1;
 
     BoardScene& scene_;
     SequenceOwner sequences_;

@@ -4,23 +4,18 @@
 #include "board/BoardScene.h"
 #include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
-#include "board/PassLevelFlags.h"
+#include "board/PassLevel.h"
 #include "board/TopSpawner.h"
 
 namespace sl {
 
-RemoveControlle::RemoveControlle(BoardScene& scene) : scene_(scene) {
+RemoveControlle::RemoveControlle(BoardScene& scene) : scene_(scene), sequences_(scene.sequenceRunner()) {
     instance = this;
 }
 
 RemoveControlle::~RemoveControlle() {
     if (instance == this)
         instance = nullptr;
-}
-
-void RemoveControlle::CheckRemove() {
-    // pending: the per-tick match resolution (find lines among resting pieces, mark them REMOVE or
-    // CHANGE, start their removals, recompute GameLogic::isTouch and run the dead-board test).
 }
 
 void RemoveControlle::_checkAction() {

@@ -2,14 +2,22 @@
 
 #include "board/OrientationType.h"
 #include "board/Position.h"
+#include "platform/Sequence.h"
+#include "platform/SequenceOwner.h"
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace sl {
 
+class BarrierObj;
 class BoardScene;
+class CandyObj;
 
 // Match resolution and the move searches of the board. Reached through RemoveControlle::instance
 // while it lives.
@@ -29,17 +37,72 @@ class RemoveControlle final {
     // The first ordinary swap that makes a line, or nothing. While the level is won it answers the
     // one-entry map every caller reads as "no move".
     std::optional<MoveMap> CheckStalemate(bool isLock, bool isTask, bool bBarrier);
-    // Per-tick match resolution.
+    // Per-tick match resolution: marks busy boards untouchable, runs one full pass unless a swap is
+    // being resolved, and the dead-board test on a still board.
     void CheckRemove();
+    // One full detection and removal pass over the board, in scan order.
+    void Check();
+    // Detection and removal grown from one piece (a swapped piece, so it wins the creation point).
+    void CheckObj(CandyObj& piece);
+    // Grows the region of equal pieces round start and marks its lines REMOVE (and its creation
+    // point CHANGE).
+    void CheckCreateSkillAndRemove(CandyObj& start);
+    // Carries out a piece's mark: CHANGE transforms it, REMOVE destroys it. True if it had one.
+    bool Remove(CandyObj& piece);
+    // The cell is on the board, has a cell and holds a piece (with colourOnly, of a colour type or a
+    // colour bomb).
+    bool CheckCandyNull(int row, int col, bool colourOnly) const;
+    // A piece with the same position is already in the list.
+    static bool FindObjByList(const std::vector<CandyObj*>& list, const CandyObj& piece);
+    // The effects of a removal on the four neighbouring cells' pieces and tops.
+    void CheckCandyGroundRemove(const CandyObj& remover);
+    // The shape value of a region member: which special it would become (0 none).
+    int checkSearchSkill(const CandyObj& piece);
+    // The dead-board test of a still board.
+    void CheckStalemateGoIEnumerator(bool bauto);
+    // The chain check from a "topQ" top.
+    void CheckHuaSuo(int row, int col);
+
+    // The up to four orthogonal neighbours of the same colour: row - 1, row + 1, column - 1,
+    // column + 1.
+    struct Neighbours {
+        std::array<CandyObj*, 4> pieces{};
+        std::size_t count = 0;
+        void push(CandyObj* piece) { pieces[count++] = piece; }
+        CandyObj* const* begin() const { return pieces.data(); }
+        CandyObj* const* end() const { return pieces.data() + count; }
+    };
+    Neighbours GetCandyGround(const CandyObj& piece) const;
+
+    // A sound that plays after a delay, whatever became of the piece that asked for it.
+    void PlayLater(std::string key, double delay);
+    // A ground layer off the grid that is kept (and shown) a moment longer.
+    void DeleteLater(std::unique_ptr<BarrierObj> ground, double delay);
+
     // The end-of-move actions, once per settled player move.
     void _checkAction();
+
+    // Points a plain line of three pays through its middle piece.
+    static constexpr int kLineScore = 60;
 
     // Cakes still owed to the refill.
     int addDangao = 0;
     // Match resolution pauses while a swap is being resolved.
     bool isChange = false;
+    // Chocolate may spread at the end of this move.
+    bool isJelly = false;
 
   private:
+    void RemoveMarked(bool& removed);
+    void ClearTopHitMarks();
+    // A colour piece on the jam layer.
+    bool OnJam(const CandyObj& piece) const;
+    // The piece is the middle of a plain three and carries that line's points.
+    bool CarriesLineScore(const CandyObj& piece, const std::vector<CandyObj*>& vertical,
+                          const std::vector<CandyObj*>& horizontal) const;
+    Sequence playAfter(std::string key, double delay);
+    Sequence keepFor(std::unique_ptr<BarrierObj> ground, double delay);
+
     // The colour a cell offers the search; cells that cannot match get a number of their own.
     int colourAt(int row, int col);
     bool movable(int row, int col) const;
@@ -47,6 +110,9 @@ class RemoveControlle final {
 
     BoardScene& scene_;
     int uniqueColour_ = 100;
+    // The region being judged, kept between calls so a pass allocates nothing.
+    std::vector<CandyObj*> region_;
+    SequenceOwner sequences_;
 };
 
 } // namespace sl

@@ -25,6 +25,11 @@ class TopObj final {
     // Moves the layer (and its picture) to another cell, as a conveyor does.
     void MoveToCell(int row, int col);
 
+    // The hit from the removal of the piece under it; true when the top took it.
+    bool CheckRemove();
+    // The hit from a removal on a neighbouring cell.
+    void CheckByGroundRemove();
+
     Top top;
     const TopKind* kind = nullptr;
     // Pairs a portal entrance with the exit of the same index.

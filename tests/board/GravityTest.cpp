@@ -40,6 +40,8 @@ TEST(Fall, PiecesAboveAGapCloseItFromTheBottomAndNewOnesEnterAbove) {
     BoardFixture f;
     f.pieces(kFiveByThree);
     f.build();
+    // Gravity alone: debug play keeps match resolution out, so the falls counted are these.
+    f.data.isPlayDebug = true;
     std::vector<CandyObj*> before;
     for (int r = 0; r < 5; ++r)
         before.push_back(f.candies().CandyAt(r, 1));

@@ -1,0 +1,107 @@
+#include "board/BoardDriver.h"
+
+#include "board/BoardScene.h"
+#include "board/BoardSpace.h"
+#include "board/DropController.h"
+#include "board/GameLogic.h"
+#include "board/PassLevel.h"
+#include "board/RemoveControlle.h"
+#include "platform/Camera.h"
+#include "platform/GameClock.h"
+#include "platform/Node.h"
+#include "platform/headless/ScriptedFinger.h"
+
+namespace sl {
+
+namespace {
+
+// Frames the finger takes from the press to the full drag distance.
+constexpr int kDragSteps = 3;
+
+} // namespace
+
+BoardDriver::BoardDriver(BoardScene& board, GameClock& clock, ScriptedFinger& finger)
+    : board_(board), clock_(clock), finger_(finger) {}
+
+Vec2 BoardDriver::CellCentre(int row, int col) const {
+    const Vec3 local = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));
+    return board_.camera().worldToScreen(board_.root().worldMatrix().apply(local));
+}
+
+bool BoardDriver::still() const {
+    const GameLogic& logic = board_.logic();
+    const DropController& drop = board_.drop();
+    return board_.isCanUseSkill(true) && !board_.remove().isChange && !logic.isUserMove &&
+           !drop.isUserTransfer && !drop.nowUserTransfer && !drop.CheckingUserMove();
+}
+
+bool BoardDriver::Ready() const {
+    return finger_.idle() && board_.logic().CanSelect() && still();
+}
+
+bool BoardDriver::WaitUntilReady(double maxSeconds) {
+    const double until = clock_.time() + maxSeconds;
+    while (!Ready()) {
+        if (clock_.time() >= until)
+            return false;
+        clock_.advanceFrame();
+    }
+    return true;
+}
+
+bool BoardDriver::Drag(int row, int col, MoveType direction, float pixels) {
+    const int movesBefore = board_.passLevel().iMoveCount;
+    const Vec2 from = CellCentre(row, col);
+    Vec2 to = from;
+    switch (direction) {
+    case MoveType::UP:
+        to.y -= pixels; // screen y grows downward
+        break;
+    case MoveType::DOWN:
+        to.y += pixels;
+        break;
+    case MoveType::lEFT:
+        to.x -= pixels;
+        break;
+    case MoveType::RIGHT:
+        to.x += pixels;
+        break;
+    case MoveType::NONE:
+        break;
+    }
+    finger_.drag(from, to, kDragSteps);
+    while (!finger_.idle())
+        clock_.advanceFrame();
+    // The frame that reads the release.
+    clock_.advanceFrame();
+    return board_.passLevel().iMoveCount != movesBefore;
+}
+
+bool BoardDriver::Swap(int row, int col, MoveType direction, double maxWaitSeconds) {
+    return WaitUntilReady(maxWaitSeconds) && Drag(row, col, direction);
+}
+
+bool BoardDriver::AtRest() const {
+    return still();
+}
+
+bool BoardDriver::RunToRest(double maxSeconds) {
+    const double until = clock_.time() + maxSeconds;
+    double stillSince = -1;
+    for (;;) {
+        if (still()) {
+            if (stillSince < 0)
+                stillSince = clock_.time();
+            // A settle step ran on the still board and found nothing to do.
+            else if (board_.logic().checkTime > stillSince)
+                return true;
+        } else {
+            stillSince = -1;
+        }
+        if (clock_.time() >= until)
+            return false;
+        clock_.advanceFrame();
+    }
+}
+
+} // namespace sl

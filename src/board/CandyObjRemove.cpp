@@ -1,0 +1,135 @@
+// Taking a piece off the board: its removal kinds, the hits on its own cell's layers, the jam it
+// leaves, the multi-level replacement and the timed removal that reports it to the goals.
+#include "board/BarrierObj.h"
+#include "board/BoardKinds.h"
+#include "board/BoardScene.h"
+#include "board/BoardSounds.h"
+#include "board/CandyObj.h"
+#include "board/CandySpawner.h"
+#include "board/GameLogic.h"
+#include "board/GribSpawner.h"
+#include "board/PassLevel.h"
+#include "board/RemoveControlle.h"
+#include "board/TopSpawner.h"
+#include "platform/ClipTable.h"
+#include "platform/Node.h"
+
+namespace sl {
+
+namespace {
+
+constexpr const char* kRemoveClip = "remove";
+constexpr const char* kLateSound = "cake_1";
+constexpr double kLateSoundDelay = 0.3;
+constexpr const char* kJam = "PDB";
+
+} // namespace
+
+void CandyObj::Destroy() {
+    if (candy.State == CandyState::REMOVING || candy.State == CandyState::REMOVEEND) {
+        candy.RemoveIndex = 0;
+        return;
+    }
+    // pending: the hint marks of the piece are hidden here (the hint display of the move search).
+    const std::string& special = kind->specialtype;
+    if (special == "200") {
+        // pending: a collector is taken only by a blast that names it (its colour key goes to the
+        // goals); a match or a neighbour never removes it.
+        return;
+    }
+    if (special == "202") {
+        AddCandyFSQ();
+        return;
+    }
+    if (special == "208") {
+        AddJNFSQ();
+        return;
+    }
+    if (special == "205") {
+        qingPing();
+        candy.State = CandyState::NONE;
+        return;
+    }
+    if (special == "203")
+        scene_.remove().isJelly = false;
+
+    scene_.passLevel().ResetNowbCheckTipTime();
+    candy.State = CandyState::REMOVING;
+    candy.isCanTouchMove = false;
+    if (!kind->sound.empty() && (!candy.isSkillRemove || candy.isSkillRemoveC)) {
+        if (kind->sound == kLateSound)
+            scene_.remove().PlayLater(kind->sound, kLateSoundDelay);
+        else
+            scene_.sounds().play(kind->sound, 0);
+    }
+    if (candy.isPostMergeCandy) {
+        // pending: the match's score bubble (imergeScore, raised by the cascade level) is shown and
+        // counted here.
+    }
+    checkNearbyRemove();
+    if (candy.State == CandyState::NONE)
+        return; // a top layer took the hit in its place
+
+    const int row = candy.Position.r(), col = candy.Position.c();
+    if (!kind->nextlevel.empty()) {
+        candy.islaying = false;
+        if (!candy.isRemoveMove)
+            scene_.logic().removeObj(GameLogic::kPiece, *this, candy.Key);
+        PlayRemoveAnimation();
+        // The next level stands on the cell at once; this one finishes its animation off the grid.
+        scene_.candies().ReplaceWithNextLevel(*this, kind->nextlevel);
+        return;
+    }
+    if (candy.islaying && scene_.grib().BarrierArray.get(row, col) == nullptr)
+        scene_.grib().NewBarrier(row, col, kJam);
+    sequences_.start(RemoveSequence());
+}
+
+Sequence CandyObj::RemoveSequence() {
+    candy.State = CandyState::REMOVING;
+    co_await Wait{scene_.clipTable().removeDelay(candy.Key) * candy.RemoveIndex};
+    candy.RemoveIndex = 1;
+    if (candy.skillType == SkillType::C_C_SKILL) {
+        // pending: the double colour bomb's effect plays during this wait.
+        co_await Wait{kDoubleBombWait};
+    }
+    scene_.logic().removeObj(GameLogic::kPiece, *this, candy.Key);
+    if (!candy.isSkillRemove)
+        scene_.remove().CheckCandyGroundRemove(*this);
+    CheckRemoveTop();
+    bool fired = false;
+    if (candy.skillType != SkillType::NONE && !candy.isRemoveMove)
+        fired = RemoveSkill();
+    if (!fired) {
+        // pending: a piece carrying jelly also plays the jelly effect here.
+        PlayRemoveAnimation();
+    }
+}
+
+void CandyObj::PlayRemoveAnimation() {
+    move_.kill();
+    ClipCallbacks done;
+    done.onComplete = [this] { scene_.candies().ReturnToPool(*this); };
+    clips_.play(kRemoveClip, ClipLoop::Once, std::move(done));
+}
+
+void CandyObj::checkNearbyRemove() {
+    const int row = candy.Position.r(), col = candy.Position.c();
+    if (TopObj* top = scene_.tops().TopAt(row, col)) {
+        if (!top->kind->downremove && !candy.isRemoveMove) {
+            top->CheckRemove();
+            // The top took the hit: the piece stays, whole and touchable.
+            candy.State = CandyState::NONE;
+            candy.isCanTouchMove = true;
+            node.scale = {1, 1};
+            return;
+        }
+        if (top->kind->downremove)
+            top->CheckRemove();
+    }
+    if (kind->effectsub == "Y")
+        if (BarrierObj* ground = scene_.grib().BarrierArray.get(row, col); ground && ground->kind->iseffect)
+            ground->CheckRemove();
+}
+
+} // namespace sl
