@@ -1,8 +1,10 @@
 #include "BoardFixture.h"
 
+#include "board/CellObj.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/TopSpawner.h"
+#include "data/CellText.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -25,6 +27,7 @@ BoardFixture::BoardFixture(std::uint64_t seed)
 }
 
 BoardFixture::~BoardFixture() {
+    driver_.reset();
     board_.reset();
 }
 
@@ -136,10 +139,54 @@ BoardFixture& BoardFixture::spawnKeys(std::vector<std::string> keys) {
     return *this;
 }
 
-BoardScene& BoardFixture::build() {
+void BoardFixture::makeBoard() {
+    driver_.reset();
     board_.reset();
-    board_ = std::make_unique<BoardScene>(
-        BoardScene::Services{data, level, clock, clips, randoms.rules, sounds}, world);
+    BoardScene::Services services{data, level, clock, clips, randoms.rules, sounds};
+    services.input = &input;
+    board_ = std::make_unique<BoardScene>(services, world);
+}
+
+BoardScene& BoardFixture::buildAsWritten() {
+    buildGrid();
+    CandySpawner& pieces = board_->candies();
+    const int height = board_->height(), width = board_->width();
+    // The first fill's own planning, without its move search.
+    pieces.b_CandyObjArray = true;
+    pieces._CandyObjArray = Grid<std::string>(height, width);
+    pieces._CandySkillObjArray = Grid<CreateSkillType>(height, width, CreateSkillType::NONE);
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col)
+            if (const CellObj* cell = board_->grib().CellAt(row, col); cell && cell->cell.Key != "K")
+                if (pieces.CandyInstantiate(row, col, "", CreateSkillType::NONE, "0") ==
+                    CandySpawner::kCreateError)
+                    throw std::invalid_argument("fixture: no piece fits a random cell");
+    pieces.b_CandyObjArray = false;
+    pieces.CandyObjArray = OwnedGrid<CandyObj>(height, width);
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col)
+            if (const std::string key = pieces._CandyObjArray.at(row, col); !key.empty())
+                pieces.CandyInstantiate(row, col, key, pieces._CandySkillObjArray.at(row, col),
+                                        std::string(CellText::field(level.obj.at(row, col), 2)));
+    board_->logic().GameReday = true;
+    board_->passLevel().present = true;
+    frames(1);
+    return *board_;
+}
+
+void BoardFixture::start(int moves) {
+    level.iNowMove = moves;
+    board_->passLevel().MarkLevelStarted();
+}
+
+BoardDriver& BoardFixture::driver() {
+    if (!driver_)
+        driver_ = std::make_unique<BoardDriver>(*board_, clock, finger);
+    return *driver_;
+}
+
+BoardScene& BoardFixture::build() {
+    makeBoard();
     board_->passLevel().present = true;
     board_->Start(false);
     frames(1);
@@ -149,9 +196,7 @@ BoardScene& BoardFixture::build() {
 }
 
 BoardScene& BoardFixture::buildGrid() {
-    board_.reset();
-    board_ = std::make_unique<BoardScene>(
-        BoardScene::Services{data, level, clock, clips, randoms.rules, sounds}, world);
+    makeBoard();
     board_->checkLevel();
     board_->grib().GribInit();
     board_->tops().TopInit();
@@ -161,9 +206,7 @@ BoardScene& BoardFixture::buildGrid() {
 
 BoardScene& BoardFixture::buildLevel(int levelNumber) {
     data.iSelectNowLv = levelNumber;
-    board_.reset();
-    board_ = std::make_unique<BoardScene>(
-        BoardScene::Services{data, level, clock, clips, randoms.rules, sounds}, world);
+    makeBoard();
     board_->passLevel().present = true;
     board_->Start(true);
     frames(1);

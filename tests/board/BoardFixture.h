@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardDriver.h"
 #include "board/BoardScene.h"
 #include "board/BoardSounds.h"
 #include "board/CandySpawner.h"
@@ -8,10 +9,12 @@
 #include "platform/ClipTable.h"
 #include "platform/DeviceClock.h"
 #include "platform/GameClock.h"
+#include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SettingsStore.h"
+#include "platform/headless/ScriptedFinger.h"
 
 #include <cstdint>
 #include <memory>
@@ -60,6 +63,16 @@ class BoardFixture {
     BoardScene& buildGrid();
     // The same for a level the level manager loads from its file.
     BoardScene& buildLevel(int level);
+    // Every written piece exactly where it stands, ready-made lines included ("." cells still get
+    // a piece that makes none), without asking for a possible move; the first frame has run and the
+    // level controller is up, so the next settle steps resolve what was written.
+    BoardScene& buildAsWritten();
+    // Starts the level as the ready banner does when it closes, with this many moves.
+    void start(int moves = 20);
+
+    // Plays the board through the scripted finger (see BoardDriver).
+    BoardDriver& driver();
+    bool swap(int row, int col, MoveType direction) { return driver().Swap(row, col, direction); }
 
     void frames(int count);
     void seconds(double s) { clock.advanceSeconds(s); }
@@ -74,6 +87,8 @@ class BoardFixture {
     std::string at(int row, int col) const;
 
     GameClock clock;
+    Input input;
+    ScriptedFinger finger{clock, input};
     Randoms randoms;
     RecordingBoardSounds sounds;
     Resources resources;
@@ -87,8 +102,10 @@ class BoardFixture {
   private:
     void setLayer(Grid<std::string>& layer, std::string_view grid, std::string (*cell)(const std::string&));
     std::vector<std::vector<std::string>> rowsOf(std::string_view grid) const;
+    void makeBoard();
 
     std::unique_ptr<BoardScene> board_;
+    std::unique_ptr<BoardDriver> driver_;
 };
 
 } // namespace sl::test
