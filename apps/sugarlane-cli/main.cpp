@@ -1,6 +1,7 @@
 // The game without a window: the same rules on a fixed frame step, for tests, benchmarks and
 // simulated players.
 #include "LoadCommand.h"
+#include "PlayCommand.h"
 #include "SaveCommand.h"
 #include "common/LaunchOptions.h"
 #include "platform/Log.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     auto* where = app.add_subcommand("where", "Print the data folder and the save file in use");
     sl::addSaveCommand(app, options);
     sl::addLoadCommand(app, options);
+    sl::addPlayCommand(app, options);
 
     sl::parseOrExit(app, argc, argv);
     sl::Log::setLevel(options.logLevel);
