@@ -2,6 +2,8 @@
 
 #include "platform/Random.h"
 
+#include <array>
+
 namespace sl {
 
 LoadingPictures::LoadingPictures(Random& presentation) : presentation_(presentation) {
@@ -18,7 +20,10 @@ void LoadingPictures::Draw() {
 }
 
 std::string LoadingPictures::pictureName(int place) const {
-    return "Img/Loading/loading_" + std::to_string(picture(place));
+    // What each tip talks about: a striped candy, a wrapped candy, the colour bomb, a two-special combo.
+    static constexpr std::array<const char*, kPictures> kNames{"Candy/A/skill/2", "Candy/E/skill/9",
+                                                               "Candy/G", "Candy/C/skill/4"};
+    return kNames.at(static_cast<std::size_t>(picture(place)));
 }
 
 std::string LoadingPictures::tipKey() const {

@@ -21,7 +21,7 @@ class LoadingPictures final {
     void Draw();
     // 0 … 3 in each place.
     int picture(int place) const { return shown_.at(static_cast<std::size_t>(place)); }
-    // The picture's name ("Img/Loading/loading_2").
+    // The picture's name ("Candy/G").
     std::string pictureName(int place) const;
     // The tip beside the pictures: "LOADINGTEXT" + (first picture + 1).
     std::string tipKey() const;

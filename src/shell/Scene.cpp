@@ -35,7 +35,7 @@ void Scene::addPanelMask() {
     if (canvas_.root().findChild("Mask"))
         return;
     Node& mask = canvas_.createChild(canvas_.root(), "Mask", UICanvas::kReferenceSize);
-    canvas_.add<Image>(mask).setSprite("Img/Panel/mask");
+    canvas_.add<Image>(mask).setSprite("UI/panel/mask");
     mask.visible = false;
 }
 

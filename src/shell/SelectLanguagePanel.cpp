@@ -23,7 +23,7 @@ void SelectLanguagePanel::InitUI() {
 void SelectLanguagePanel::showToggles() {
     for (LanguageType type : allLanguageTypes())
         detail.Toggle_Image.at(static_cast<std::size_t>(type))
-            ->setSprite(type == on_ ? "UI/toggle/language_on" : "UI/toggle/language_off");
+            ->setSprite(type == on_ ? "UI/button/green" : "UI/button/blue");
 }
 
 void SelectLanguagePanel::drawTitle() {

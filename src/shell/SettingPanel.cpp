@@ -66,18 +66,18 @@ bool SettingPanel::inFront() const {
 void SettingPanel::showMusic(bool on) {
     musicSlider_ = on ? 0.f : 1.f;
     placeKnob(detail.MusicKnob, musicSlider_);
-    detail.MusicButton_Image->setSprite(on ? "settings_btn_Audio_on" : "settings_btn_Audio_off");
+    detail.MusicButton_Image->setSprite(on ? "UI/settings_btn_Audio_on" : "UI/settings_btn_Audio_off");
 }
 
 void SettingPanel::showSound(bool on) {
     soundSlider_ = on ? 0.f : 1.f;
     placeKnob(detail.SoundKnob, soundSlider_);
-    detail.SoundButton_Image->setSprite(on ? "settings_btn_Sound_on" : "settings_btn_Sound_off");
+    detail.SoundButton_Image->setSprite(on ? "UI/settings_btn_Sound_on" : "UI/settings_btn_Sound_off");
 }
 
 void SettingPanel::showPush(bool on) {
     pushOn_ = on;
-    detail.PushToggle_Image->setSprite(on ? "UI/toggle/on" : "UI/toggle/off");
+    detail.PushToggle_Image->setSprite(on ? "UI/button/green" : "UI/button/grey");
 }
 
 void SettingPanel::OnMusicButton() {

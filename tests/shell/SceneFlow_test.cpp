@@ -94,9 +94,10 @@ TEST_F(SceneFlow, TwoLoadingScreensInARowNeverShowTheSamePictureInTheSamePlace) 
         EXPECT_NE(shown.first, last.first) << "change " << change;
         EXPECT_NE(shown.second, last.second) << "change " << change;
         // The tip belongs to the first picture.
-        const char digit = shown.first.back();
+        const LoadingPictures& drawn = game->scenes().loadingPictures();
+        EXPECT_EQ(shown.first, drawn.pictureName(0));
         EXPECT_EQ(text(current(), "LoadingScene/Tip"),
-                  game->language().GetText(std::string("LOADINGTEXT") + static_cast<char>(digit + 1)));
+                  game->language().GetText("LOADINGTEXT" + std::to_string(drawn.picture(0) + 1)));
         ++tipsChecked;
         last = shown;
         settle();

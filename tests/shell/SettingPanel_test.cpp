@@ -60,10 +60,10 @@ TEST_F(Settings, TheSwitchesShowWhatIsStored) {
         save.setString(DbKeys::DB_GoogleID, "g-7731");
     });
     EXPECT_FLOAT_EQ(panel->musicSlider(), 1);
-    EXPECT_EQ(picture(*panel, "bg_ft/MusicButton"), "settings_btn_Audio_off");
+    EXPECT_EQ(picture(*panel, "bg_ft/MusicButton"), "UI/settings_btn_Audio_off");
     EXPECT_TRUE(audio->musicMuted());
     EXPECT_FLOAT_EQ(panel->soundSlider(), 0);
-    EXPECT_EQ(picture(*panel, "bg_ft/SoundButton"), "settings_btn_Sound_on");
+    EXPECT_EQ(picture(*panel, "bg_ft/SoundButton"), "UI/settings_btn_Sound_on");
     EXPECT_FALSE(panel->pushShownOn());
     EXPECT_EQ(shown(*panel, "bg_ft/UserID"), "USER ID:g-7731");
     EXPECT_EQ(shown(*panel, "bg_ft/TitleBar/Title"), "Settings");
@@ -77,7 +77,7 @@ TEST_F(Settings, TheMusicAndSoundButtonsSwitchAndStoreBothSwitches) {
     EXPECT_EQ(stored(DbKeys::SoundSwitch), 0);
     EXPECT_TRUE(audio->musicMuted());
     EXPECT_FLOAT_EQ(panel->musicSlider(), 1);
-    EXPECT_EQ(picture(*panel, "bg_ft/MusicButton"), "settings_btn_Audio_off");
+    EXPECT_EQ(picture(*panel, "bg_ft/MusicButton"), "UI/settings_btn_Audio_off");
 
     audio->clear();
     pressIn(*panel, "bg_ft/MusicButton");
@@ -88,7 +88,7 @@ TEST_F(Settings, TheMusicAndSoundButtonsSwitchAndStoreBothSwitches) {
     pressIn(*panel, "bg_ft/SoundButton");
     EXPECT_EQ(stored(DbKeys::SoundSwitch), 1);
     EXPECT_TRUE(audio->effectsMuted());
-    EXPECT_EQ(picture(*panel, "bg_ft/SoundButton"), "settings_btn_Sound_off");
+    EXPECT_EQ(picture(*panel, "bg_ft/SoundButton"), "UI/settings_btn_Sound_off");
     pressIn(*panel, "bg_ft/SoundButton");
     EXPECT_EQ(stored(DbKeys::SoundSwitch), 0);
     EXPECT_FALSE(audio->effectsMuted());
@@ -100,7 +100,7 @@ TEST_F(Settings, TheNotificationToggleStoresThreeForOnAndTwoForOff) {
     EXPECT_TRUE(panel->pushShownOn());
     pressIn(*panel, "bg_ft/PushToggle");
     EXPECT_EQ(stored(DbKeys::DB_PushSetting), 2);
-    EXPECT_EQ(picture(*panel, "bg_ft/PushToggle"), "UI/toggle/off");
+    EXPECT_EQ(picture(*panel, "bg_ft/PushToggle"), "UI/button/grey");
     pressIn(*panel, "bg_ft/PushToggle");
     EXPECT_EQ(stored(DbKeys::DB_PushSetting), 3);
 }
@@ -112,14 +112,14 @@ TEST_F(Settings, ChoosingALanguageRedrawsTheTitleAndTheSettingsPanelOnceClosed) 
     auto* languages = dynamic_cast<SelectLanguagePanel*>(game->ui().Top());
     ASSERT_NE(languages, nullptr);
     EXPECT_EQ(languages->shownOn(), LanguageType::English);
-    EXPECT_EQ(picture(*languages, "bg_ft/Toggles/English"), "UI/toggle/language_on");
-    EXPECT_EQ(picture(*languages, "bg_ft/Toggles/French"), "UI/toggle/language_off");
+    EXPECT_EQ(picture(*languages, "bg_ft/Toggles/English"), "UI/button/green");
+    EXPECT_EQ(picture(*languages, "bg_ft/Toggles/French"), "UI/button/blue");
 
     pressIn(*languages, "bg_ft/Toggles/French");
     EXPECT_EQ(game->language().Language, "French");
     EXPECT_EQ(store->getString(DbKeys::DB_language, ""), "French");
-    EXPECT_EQ(picture(*languages, "bg_ft/Toggles/French"), "UI/toggle/language_on");
-    EXPECT_EQ(picture(*languages, "bg_ft/Toggles/English"), "UI/toggle/language_off");
+    EXPECT_EQ(picture(*languages, "bg_ft/Toggles/French"), "UI/button/green");
+    EXPECT_EQ(picture(*languages, "bg_ft/Toggles/English"), "UI/button/blue");
     EXPECT_EQ(shown(*languages, "bg_ft/TitleBar/Title"), "Langue");
     Node* title = languages->node().find("bg_ft/TitleBar/Title");
     EXPECT_EQ(current().canvas().get<Text>(*title)->color(), game->language().LanguageColor[0]);
