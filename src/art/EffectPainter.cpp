@@ -249,6 +249,9 @@ int sizeOf(std::string_view name, bool wide) {
     if (name == "ray" || name == "explosion") {
         return 288;
     }
+    if (name == "reward_light") {
+        return 240;
+    }
     if (name == "confetti" || name == "great" || name == "amazing" || name == "wonderful" ||
         name == "shuffle" || name == "ring") {
         return name == "ring" ? 192 : 256;

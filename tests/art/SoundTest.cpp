@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -83,6 +85,16 @@ TEST(Sounds, SynthesisIsRepeatable) {
     }
 }
 
+// Each track composed once for all the music tests (composing takes a while in unoptimised builds).
+const std::optional<Sound>& track(int index) {
+    static std::map<int, std::optional<Sound>> made;
+    auto it = made.find(index);
+    if (it == made.end()) {
+        it = made.emplace(index, synthesizeMusic(index)).first;
+    }
+    return it->second;
+}
+
 // One channel of an interleaved track.
 std::vector<int> channel(const Sound& sound, int c) {
     std::vector<int> out;
@@ -99,15 +111,15 @@ TEST(Music, SevenTracksByIndexAndNoneForSix) {
     }
     std::set<std::uint64_t> seen;
     for (int index : {0, 1, 2, 3, 4, 5, 7}) {
-        auto track = synthesizeMusic(index);
-        ASSERT_TRUE(track) << index;
-        EXPECT_EQ(track->sampleRate, 44100);
-        EXPECT_EQ(track->channels, 2);
-        EXPECT_GE(track->seconds(), 10.0) << index;
-        EXPECT_LE(track->seconds(), 20.5) << index;
-        EXPECT_TRUE(seen.insert(hashOf(*track)).second) << "track " << index << " repeats another";
+        const auto& music = track(index);
+        ASSERT_TRUE(music) << index;
+        EXPECT_EQ(music->sampleRate, 44100);
+        EXPECT_EQ(music->channels, 2);
+        EXPECT_GE(music->seconds(), 10.0) << index;
+        EXPECT_LE(music->seconds(), 20.5) << index;
+        EXPECT_TRUE(seen.insert(hashOf(*music)).second) << "track " << index << " repeats another";
         // Audible all the way through: no silent stretch of a second or more.
-        std::vector<int> left = channel(*track, 0);
+        std::vector<int> left = channel(*music, 0);
         for (std::size_t start = 0; start + 44100 <= left.size(); start += 44100) {
             double energy = 0.0;
             for (std::size_t i = start; i < start + 44100; ++i) {
@@ -120,10 +132,10 @@ TEST(Music, SevenTracksByIndexAndNoneForSix) {
 
 TEST(Music, TracksLoopWithoutAClick) {
     for (int index : {0, 1, 2, 3, 4, 5, 7}) {
-        auto track = synthesizeMusic(index);
-        ASSERT_TRUE(track);
+        const auto& music = track(index);
+        ASSERT_TRUE(music);
         for (int c = 0; c < 2; ++c) {
-            std::vector<int> s = channel(*track, c);
+            std::vector<int> s = channel(*music, c);
             std::vector<int> steps;
             for (std::size_t i = 1; i < s.size(); ++i) {
                 steps.push_back(std::abs(s[i] - s[i - 1]));
