@@ -16,7 +16,7 @@ namespace sl {
 // changed without a build and the window draws exactly what the tests hold; the code binds to the
 // children by their paths ("bg_ft/RetrytButton") as the panel's Detail record lists them.
 //
-//   {"name": "RateUsPanel", "size": [540, 960], "image": "Img/Panel/mask",
+//   {"name": "RateUsPanel", "size": [540, 960], "image": "UI/panel/mask",
 //    "children": [
 //      {"name": "bg_ft", "y": 40, "size": [460, 520], "image": "Img/Panel/frame",
 //       "children": [

@@ -94,7 +94,7 @@ class PanelFixture : public ::testing::Test {
         for (const char* name : {"PausePanel", "WinPanel", "LosePanel", "RateUsPanel"})
             data.write(std::string("Panels/") + name + ".json", dialogLayout(name));
         mask = &canvas.createChild(canvas.root(), "Mask", UICanvas::kReferenceSize);
-        canvas.add<Image>(*mask).setSprite("Img/Panel/mask");
+        canvas.add<Image>(*mask).setSprite("UI/panel/mask");
         mask->visible = false;
     }
 
