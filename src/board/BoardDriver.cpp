@@ -31,8 +31,9 @@ Vec2 BoardDriver::CellCentre(int row, int col) const {
 bool BoardDriver::still() const {
     const GameLogic& logic = board_.logic();
     const DropController& drop = board_.drop();
-    return board_.isCanUseSkill(true) && !board_.remove().isChange && !logic.isUserMove &&
-           !drop.isUserTransfer && !drop.nowUserTransfer && !drop.CheckingUserMove();
+    // The flags first: they are cheap and, while a move plays out, usually set.
+    return !board_.remove().isChange && !logic.isUserMove && !drop.isUserTransfer && !drop.nowUserTransfer &&
+           !drop.CheckingUserMove() && board_.isCanUseSkill(true);
 }
 
 bool BoardDriver::Ready() const {

@@ -250,17 +250,4 @@ void CandyObj::MoveOnBelt(int x, int y, bool jump) {
         }));
 }
 
-bool CandyObj::isBusy() const {
-    switch (candy.State) {
-    case CandyState::MOVE:
-    case CandyState::MOVING:
-    case CandyState::REMOVING:
-    case CandyState::WAIT:
-    case CandyState::WAITREMOVE:
-        return true;
-    default:
-        return highShaking_ || fouronShaking_;
-    }
-}
-
 } // namespace sl

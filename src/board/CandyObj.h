@@ -71,7 +71,18 @@ class CandyObj final {
     bool isHighFall = false;
 
     // Busy as the board tick sees it: moving, removing or waiting, or shaking.
-    bool isBusy() const;
+    bool isBusy() const {
+        switch (candy.State) {
+        case CandyState::MOVE:
+        case CandyState::MOVING:
+        case CandyState::REMOVING:
+        case CandyState::WAIT:
+        case CandyState::WAITREMOVE:
+            return true;
+        default:
+            return highShaking_ || fouronShaking_;
+        }
+    }
 
     // Swap movement. Units per second of the two animation styles of a piece's figure.
     static constexpr float kSpeedStyle1 = 4.0f;

@@ -12,6 +12,7 @@
 #include "data/LevelManager.h"
 #include "platform/DataError.h"
 #include "platform/FrameTime.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 
@@ -93,7 +94,12 @@ void GameLogic::Update() {
     if (!GameReday)
         return;
     const PassLevel& level = scene_.passLevel();
-    if (!scene_.candies().CandyObjArray.empty() && !AnyPieceBusy() && !level.isWolfSkill)
+    // A lift of the finger ends the drag even when the board was too busy to read it then.
+    if (const Input* input = scene_.input(); input && (!input->isFingerHeld() || input->wasFingerReleased()))
+        fingerLifted_ = true;
+    // CandySelecter tests its gates first and does nothing while one is closed; testing them here
+    // spares the scan for busy pieces while a move plays out.
+    if (!scene_.candies().CandyObjArray.empty() && !level.isWolfSkill && InputGatesOpen() && !AnyPieceBusy())
         CandySelecter();
     if (level.present && !level.isRestChange && DelayUpdata())
         SettleStep();

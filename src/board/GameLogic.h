@@ -131,6 +131,8 @@ class GameLogic final {
         RemoveObjListener listener;
     };
     std::vector<Listener> listeners_;
+    // The finger has been lifted since the input handler last ran.
+    bool fingerLifted_ = false;
     std::uint64_t nextListener_ = 1;
 
     BoardScene& scene_;

@@ -93,11 +93,14 @@ void GameLogic::CandySelecter() {
     if (!InputGatesOpen())
         return;
     const Input* input = scene_.input();
-    if (input == nullptr || !input->isFingerHeld()) {
+    if (input == nullptr || !input->isFingerHeld() || fingerLifted_) {
+        // Lifted (now, or while the board was busy): the next press starts a new drag.
         ishold = false;
         Pointer = {};
         Selected = {};
-        return;
+        fingerLifted_ = false;
+        if (input == nullptr || !input->isFingerHeld())
+            return;
     }
     CandySpawner& candies = scene_.candies();
     nowFingerPos = {input->x(), input->y(), 0};

@@ -33,6 +33,11 @@ class OwnedGrid final {
     T* get(int row, int column) const {
         return inside(row, column) ? slots_[index(row, column)].get() : nullptr;
     }
+    // The same for a slot known to be inside the grid (whole-board sweeps).
+    T* at(int row, int column) const {
+        assert(inside(row, column));
+        return slots_[index(row, column)].get();
+    }
     void put(int row, int column, std::unique_ptr<T> object) {
         assert(inside(row, column));
         changed(column);

@@ -93,6 +93,11 @@ class RemoveControlle final {
     bool isJelly = false;
 
   private:
+    // Some row or column holds three matchable pieces of one colour in a row (whatever their
+    // states): without one no region can have a line.
+    bool AnyLineOfThree();
+    // The full pass, told whether marks wait from before it and whether any cake plate is down.
+    void pass(bool marksWaiting, bool plates);
     void RemoveMarked(bool& removed);
     void ClearTopHitMarks();
     // A colour piece on the jam layer.
@@ -112,6 +117,16 @@ class RemoveControlle final {
     int uniqueColour_ = 100;
     // The region being judged, kept between calls so a pass allocates nothing.
     std::vector<CandyObj*> region_;
+    // Pieces marked by the pass running now.
+    int marks_ = 0;
+    // A run of one colour along a row or a column, as AnyLineOfThree walks the board.
+    struct LineRun {
+        int colour = 0;
+        int length = 0; // 0: no run
+        bool resting = false;
+        bool moving = false;
+    };
+    std::vector<LineRun> rows_;
     SequenceOwner sequences_;
 };
 

@@ -27,6 +27,13 @@ void scan(const BoardScene& scene, Visit&& visit) {
                 visit(*piece);
 }
 
+constexpr const char* kCakePlate = "S";
+
+// Marked by a pass or a blast, not yet carried out.
+bool marked(const CandyObj& piece) {
+    return piece.candy.State == CandyState::CHANGE || piece.candy.State == CandyState::REMOVE;
+}
+
 bool moving(const CandyObj& piece) {
     return piece.candy.State == CandyState::MOVE || piece.candy.State == CandyState::MOVING;
 }
@@ -37,28 +44,34 @@ void RemoveControlle::CheckRemove() {
     GameLogic& logic = scene_.logic();
     bool pieceBusy = false;
     bool topBusy = false;
+    bool marksWaiting = false;
     scene_.candies().CandyObjArray.forEach([&](CandyObj& piece) {
         piece.candy.isCheck = false;
+        marksWaiting = marksWaiting || marked(piece);
         if (piece.isBusy()) {
             logic.isTouch = false;
             // pending: the piece's hint mark is hidden here (the hint display of the move search).
             pieceBusy = true;
         }
     });
+    bool chains = false;
+    bool plates = false;
     scene_.tops().TopObjArray.forEach([&](const TopObj& top) {
         if (top.isJump || top.LockTop) {
             logic.isTouch = false;
             topBusy = true;
         }
+        chains = chains || top.top.Key == "topQ";
+        plates = plates || top.top.Key == kCakePlate;
     });
     if (!topBusy) {
         logic.isTouch = true;
         if (!isChange)
-            Check();
+            pass(marksWaiting, plates);
         if (logic.isTouch && !pieceBusy && !isChange)
             CheckStalemateGoIEnumerator(true);
         const TopSpawner& tops = scene_.tops();
-        for (int col = 0; col < scene_.width(); ++col)
+        for (int col = 0; chains && col < scene_.width(); ++col)
             for (int row = 0; row < scene_.height(); ++row)
                 if (const TopObj* top = tops.TopAt(row, col); top && top->top.Key == "topQ")
                     CheckHuaSuo(row, col);
@@ -66,22 +79,106 @@ void RemoveControlle::CheckRemove() {
     scene_.candies().CandyObjArray.forEach([](CandyObj& piece) { piece.candy.isProtect = false; });
 }
 
+namespace {
+
+// A member's line is the whole run it stands in, so a run marks nothing unless it is three long,
+// holds a resting piece and holds no piece in motion (whose lines are all set aside).
+template <typename LineRun>
+bool counts(const LineRun& run) {
+    return run.length >= 3 && run.resting && !run.moving;
+}
+
+// Ends the run; true when it could hold a line.
+template <typename LineRun>
+bool breakOff(LineRun& run) {
+    const bool could = counts(run);
+    run.length = 0;
+    return could;
+}
+
+// Adds a matchable piece; true when the run it ended could hold a line.
+template <typename LineRun>
+bool extend(LineRun& run, const Candy& candy) {
+    bool could = false;
+    if (run.length == 0 || candy.CandyType != run.colour) {
+        could = breakOff(run);
+        run.colour = candy.CandyType;
+        run.resting = run.moving = false;
+    }
+    ++run.length;
+    run.resting = run.resting || candy.State == CandyState::NONE;
+    run.moving =
+        run.moving || candy.State == CandyState::MOVE || candy.State == CandyState::MOVING || candy.isChangeC;
+    return could;
+}
+
+} // namespace
+
+bool RemoveControlle::AnyLineOfThree() {
+    const int height = scene_.height(), width = scene_.width();
+    const OwnedGrid<CandyObj>& pieces = scene_.candies().CandyObjArray;
+    const OwnedGrid<CellObj>& cells = scene_.grib().CellObjArray;
+    const OwnedGrid<TopObj>& tops = scene_.tops().TopObjArray;
+    if (pieces.rows() != height || pieces.columns() != width || cells.rows() != height ||
+        tops.rows() != height)
+        return true; // not a built board: let the full pass judge
+    rows_.assign(static_cast<std::size_t>(height), LineRun{});
+    for (int col = 0; col < width; ++col) {
+        LineRun column;
+        for (int row = 0; row < height; ++row) {
+            LineRun& across = rows_[static_cast<std::size_t>(row)];
+            const CandyObj* piece = pieces.at(row, col);
+            const TopObj* top = piece ? tops.at(row, col) : nullptr;
+            if (piece == nullptr || !piece->kind->remove || !cells.at(row, col) ||
+                (top && top->kind->shutsOut)) {
+                if (breakOff(column) || breakOff(across))
+                    return true;
+                continue;
+            }
+            if (extend(column, piece->candy) || extend(across, piece->candy))
+                return true;
+        }
+        if (breakOff(column))
+            return true;
+    }
+    for (LineRun& across : rows_)
+        if (breakOff(across))
+            return true;
+    return false;
+}
+
 void RemoveControlle::Check() {
-    scan(scene_, [&](CandyObj& piece) {
-        if (!isChange)
-            CheckCreateSkillAndRemove(piece);
-    });
+    bool marksWaiting = false;
+    scene_.candies().CandyObjArray.forEach(
+        [&](const CandyObj& piece) { marksWaiting = marksWaiting || marked(piece); });
+    bool plates = false;
+    scene_.tops().TopObjArray.forEach(
+        [&](const TopObj& top) { plates = plates || top.top.Key == kCakePlate; });
+    pass(marksWaiting, plates);
+}
+
+void RemoveControlle::pass(bool marksWaiting, bool plates) {
+    // Only a straight run of three can mark anything; most passes over a still board find none and
+    // skip growing regions altogether.
+    marks_ = 0;
+    if (AnyLineOfThree())
+        scan(scene_, [&](CandyObj& piece) {
+            if (!isChange)
+                CheckCreateSkillAndRemove(piece);
+        });
     bool removed = false;
-    RemoveMarked(removed);
+    if (marksWaiting || marks_ > 0)
+        RemoveMarked(removed);
     // Cakes that reach a cake plate are collected.
     const TopSpawner& tops = scene_.tops();
-    scan(scene_, [&](CandyObj& piece) {
-        if (piece.candy.Key != "DG" || piece.candy.State != CandyState::NONE)
-            return;
-        const TopObj* top = tops.TopAt(piece.candy.Position.r(), piece.candy.Position.c());
-        if (top && top->top.Key == "S")
-            piece.Destroy();
-    });
+    if (plates)
+        scan(scene_, [&](CandyObj& piece) {
+            if (piece.candy.Key != "DG" || piece.candy.State != CandyState::NONE)
+                return;
+            const TopObj* top = tops.TopAt(piece.candy.Position.r(), piece.candy.Position.c());
+            if (top && top->top.Key == kCakePlate)
+                piece.Destroy();
+        });
     if (removed)
         scene_.logic().isTouch = false; // a match is being resolved
     // pending: the cascade step (SoundController.playRemove(removed)): the combo sound and the next
@@ -106,7 +203,7 @@ void RemoveControlle::RemoveMarked(bool& removed) {
     const CandySpawner& candies = scene_.candies();
     for (int col = 0; col < scene_.width(); ++col)
         for (int row = 0; row < scene_.height(); ++row)
-            if (CandyObj* piece = candies.CandyAt(row, col))
+            if (CandyObj* piece = candies.CandyAt(row, col); piece && marked(*piece))
                 removed = Remove(*piece) || removed;
 }
 
@@ -201,8 +298,10 @@ void RemoveControlle::CheckCreateSkillAndRemove(CandyObj& start) {
     int pointValue = 0;
     for (CandyObj* member : region) {
         const int value = checkSearchSkill(*member);
-        if (value == static_cast<int>(SkillType::F_SKILL))
+        if (value == static_cast<int>(SkillType::F_SKILL)) {
             member->candy.State = CandyState::REMOVE;
+            ++marks_;
+        }
         if (value > pointValue) {
             pointValue = value;
             point = member;
@@ -258,6 +357,7 @@ void RemoveControlle::CheckCreateSkillAndRemove(CandyObj& start) {
         if (member == point || c.State == CandyState::REMOVING)
             continue;
         c.State = CandyState::REMOVE;
+        ++marks_;
         if (c.skillType == SkillType::NONE && CarriesLineScore(*member, vertical, horizontal)) {
             c.isPostMergeCandy = true;
             c.imergeScore = kLineScore;
@@ -270,6 +370,7 @@ void RemoveControlle::CheckCreateSkillAndRemove(CandyObj& start) {
         point->candy.isProtect = true;
         point->candy.skillType = static_cast<SkillType>(pointValue);
         point->candy.State = CandyState::CHANGE;
+        ++marks_;
     }
 }
 

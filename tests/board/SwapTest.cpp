@@ -228,6 +228,38 @@ TEST(Swap, PiecesThatMakeLinesOnlyWithAnOrdinaryPieceNeedOne) {
     }
 }
 
+TEST(Swap, TheFreeSwapPowerExchangesOnePairWithoutALineOrAMove) {
+    BoardFixture f;
+    started(f, kNoLines);
+    f.data.isPanda = true;
+    f.data.NowPanda = true;
+    // The first drag after the power is a free exchange.
+    EXPECT_FALSE(f.swap(0, 0, MoveType::RIGHT));
+    EXPECT_EQ(f.at(0, 0), "A");
+    EXPECT_EQ(f.at(0, 1), "C");
+    EXPECT_EQ(f.data.iPandaCount, 1);
+    EXPECT_FALSE(f.data.NowPanda);
+    EXPECT_EQ(f.level.iNowMove, 20);
+    EXPECT_EQ(f.sounds.count("switch_sound_2"), 0u);
+    // The next one ends the power and is judged as any swap: A and B make no line there.
+    EXPECT_FALSE(f.swap(1, 0, MoveType::DOWN));
+    EXPECT_FALSE(f.data.isPanda);
+    EXPECT_EQ(f.data.iPandaCount, 0);
+    EXPECT_EQ(f.sounds.count("switch_sound_2"), 1u);
+    EXPECT_EQ(f.at(1, 0), "B");
+}
+
+TEST(Swap, DebugPlayMakesEverySwapAFreeExchange) {
+    BoardFixture f;
+    started(f, kNoLines);
+    f.data.isPlayDebug = true;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(f.swap(0, 0, MoveType::RIGHT));
+    EXPECT_EQ(f.text(), "A B C\nB C A\nC A B\n") << "exchanged and exchanged back";
+    EXPECT_EQ(f.level.iNowMove, 20);
+    EXPECT_EQ(f.sounds.count("switch_sound_2"), 0u);
+}
+
 TEST(Swap, InputWaitsForTheLevelToStartAndForTheBoardToRest) {
     BoardFixture f;
     f.pieces(kTwoWays).spawnKeys({"DG"});
