@@ -46,6 +46,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureSource pictures, std::sh
       pictures_(std::make_unique<SdlPictures>(renderer, std::move(pictures))) {
     if (fonts_)
         texts_ = std::make_unique<SdlTexts>(renderer, *fonts_);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::restoreClip() {
+    const SDL_Rect clip{clipX_, clipY_, clipW_, clipH_};
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -115,6 +122,7 @@ void SdlRenderer::endFrame() {
     }
     if (texts_)
         texts_->endFrame();
+    pictures_->endFrame();
 }
 
 void SdlRenderer::visit(const Node& node, const Affine& parentToOutput, float parentAlpha, NodeSpace space) {
@@ -162,8 +170,8 @@ void SdlRenderer::visit(const Node& node, const Affine& parentToOutput, float pa
 }
 
 void SdlRenderer::drawPicture(const Node& node, const Affine& toOutput, float alpha, NodeSpace space) {
-    const SdlPictures::Texture* picture = pictures_->find(node.picture);
-    if (!picture)
+    SdlPictures::Picture* picture = pictures_->find(node.picture);
+    if (!picture || !picture->texture)
         return;
     const Vec2 pivot = PicturePlacement::pivot(space, node.picture, picture->width, picture->height);
     float ux = 1, uy = 1;
@@ -176,8 +184,11 @@ void SdlRenderer::drawPicture(const Node& node, const Affine& toOutput, float al
             uy = rect.y / static_cast<float>(picture->height);
         }
     }
-    const Affine image{ux, 0, 0, -uy, -pivot.x * ux, pivot.y * uy, 0};
-    drawQuad(picture->texture, picture->width, picture->height, toOutput * image, alpha);
+    // Picture pixels to the node's units, starting at the covered part the texture holds.
+    const float left = static_cast<float>(picture->left), top = static_cast<float>(picture->top);
+    const Affine image{ux, 0, 0, -uy, (left - pivot.x) * ux, (pivot.y - top) * uy, 0};
+    drawQuad(picture->texture, picture->textureWidth, picture->textureHeight, toOutput * image, alpha,
+             picture);
     ++stats_.pictures;
 }
 
@@ -204,7 +215,8 @@ void SdlRenderer::drawText(const Node& node, const Affine& toOutput, float alpha
     ++stats_.texts;
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, int width, int height, const Affine& q, float alpha) {
+void SdlRenderer::drawQuad(SDL_Texture* texture, int width, int height, const Affine& q, float alpha,
+                           SdlPictures::Picture* picture) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const Vec3 corners[4] = {q.apply({0, 0, 0}), q.apply({w, 0, 0}), q.apply({w, h, 0}), q.apply({0, h, 0})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -224,13 +236,41 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, int width, int height, const Af
     const float tolerance = 1e-4f * (std::abs(q.a) + std::abs(q.d));
     if (std::abs(q.b) <= tolerance && std::abs(q.c) <= tolerance) {
         // Upright (maybe mirrored): a plain copy, which the software renderer blits directly.
-        SDL_SetTextureAlphaMod(texture, a);
-        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         int flip = SDL_FLIP_NONE;
         if (q.a < 0)
             flip |= SDL_FLIP_HORIZONTAL;
         if (q.d < 0)
             flip |= SDL_FLIP_VERTICAL;
+        if (software_ && flip == SDL_FLIP_NONE) {
+            // Whole pixels: a picture lands at one size wherever it stands, and that size is either its
+            // own or one it keeps a copy of.
+            const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
+            const SDL_Rect dst{left, top, static_cast<int>(std::lround(x1)) - left,
+                               static_cast<int>(std::lround(y1)) - top};
+            if (dst.w <= 0 || dst.h <= 0) {
+                ++stats_.culled;
+                return;
+            }
+            SDL_Texture* source = texture;
+            if ((dst.w != width || dst.h != height) && picture) {
+                bool made = false;
+                if (SDL_Texture* copy = pictures_->scaledCopy(*picture, dst.w, dst.h, made))
+                    source = copy;
+                if (made)
+                    restoreClip();
+            }
+            SDL_SetTextureAlphaMod(source, a);
+            // A fully covered picture drawn at full strength needs no blending at all.
+            const bool plainCopy = picture && picture->opaque && a == 255;
+            if (plainCopy)
+                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, source, nullptr, &dst);
+            if (plainCopy)
+                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+            return;
+        }
+        SDL_SetTextureAlphaMod(texture, a);
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         else
@@ -268,8 +308,8 @@ void SdlRenderer::blurFrame(float radius) {
         from = {0, 0, w, h};
     }
     SDL_SetRenderTarget(renderer_, frame_.get());
+    restoreClip();
     const SDL_Rect clip{clipX_, clipY_, clipW_, clipH_};
-    SDL_RenderSetClipRect(renderer_, &clip);
     SDL_RenderCopy(renderer_, source, &from, &clip);
     ++stats_.blurs;
 }

@@ -6,6 +6,7 @@
 #include "platform/Letterbox.h"
 #include "platform/Node.h"
 #include "platform/sdl/PictureSource.h"
+#include "platform/sdl/SdlPictures.h"
 
 #include <functional>
 #include <map>
@@ -20,7 +21,6 @@ struct SDL_Texture;
 namespace sl {
 
 class FontBook;
-class SdlPictures;
 class SdlTexts;
 
 // Draws trees of nodes onto an SDL renderer (a window's, or a software one on a surface). The game's
@@ -59,6 +59,7 @@ class SdlRenderer final {
     // Blurs what lies behind a node (a screen opened over the game) while the node is shown; a radius
     // of 0 removes the mark. The node must outlive its mark.
     void blurBehind(const Node& node, float radius);
+    void clearBlurs() { blurs_.clear(); }
 
     Colour background{24, 16, 40, 255};
     Colour bars{0, 0, 0, 255};
@@ -84,8 +85,11 @@ class SdlRenderer final {
     void visit(const Node& node, const Affine& parentToOutput, float parentAlpha, NodeSpace space);
     void drawPicture(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
     void drawText(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
-    // Draws a texture whose pixel (ix, iy) lands at quad.apply(ix, iy) in the output.
-    void drawQuad(SDL_Texture* texture, int width, int height, const Affine& quad, float alpha);
+    // Draws a texture whose pixel (ix, iy) lands at quad.apply(ix, iy) in the output. A picture may
+    // be drawn from a copy made at the size it lands at (software rendering).
+    void drawQuad(SDL_Texture* texture, int width, int height, const Affine& quad, float alpha,
+                  SdlPictures::Picture* picture = nullptr);
+    void restoreClip();
     void blurFrame(float radius);
     SDL_Texture* targetTexture(OwnedTexture& slot, int width, int height);
     bool blurShown() const;
@@ -102,6 +106,7 @@ class SdlRenderer final {
     OwnedTexture frame_;                   // the frame drawn off-screen while a blur is shown
     std::vector<OwnedTexture> blurLevels_; // halvings of the frame
     bool offscreen_ = false;
+    bool software_ = false;
     FrameStats stats_;
     std::vector<const Node*> order_; // children being visited, a range per tree level
 };

@@ -25,6 +25,15 @@ inline PictureSource testPictures() {
             {"Test/red", {255, 0, 0, 255}},    {"Test/green", {0, 255, 0, 255}},
             {"Test/blue", {0, 0, 255, 255}},   {"Test/white", {255, 255, 255, 255}},
             {"Test/wide", {255, 255, 0, 255}}, {"Test/black", {0, 0, 0, 255}}};
+        if (name == "Test/corner") { // clear but for a red top-left quarter: drawn from its covered part
+            RgbaPicture picture{96, 96, std::vector<std::uint8_t>(96 * 96 * 4, 0)};
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 24; ++x) {
+                    picture.pixels[(y * 96 + x) * 4] = 255;
+                    picture.pixels[(y * 96 + x) * 4 + 3] = 255;
+                }
+            return picture;
+        }
         const auto found = colours.find(name);
         if (found == colours.end())
             return art(name);

@@ -53,7 +53,19 @@ TEST_F(RendererTest, AWorldPictureIsDrawnWhereTheCameraPutsIt) {
         const int x = static_cast<int>(upright.x + s.dx), y = static_cast<int>(upright.y + s.dy);
         expectColour(pixel(x, y), s.colour, x, y);
     }
-    EXPECT_EQ(renderer->stats().pictures, 2);
+    // A picture with clear borders still sits where its full square would.
+    Node& corner = world.createChild("corner");
+    corner.position = {-2, 3, 0};
+    corner.picture = "Test/corner";
+    renderer->beginFrame();
+    renderer->draw(world, camera);
+    renderer->endFrame();
+    const Vec2 square =
+        camera.worldToScreen(corner.position); // its top-left corner is 30.4 pixels up and left
+    expectColour(pixel(static_cast<int>(square.x - 24), static_cast<int>(square.y - 24)), kRed, 0, 0);
+    expectColour(pixel(static_cast<int>(square.x - 12), static_cast<int>(square.y - 12)), kBlack, 0, 0);
+    expectColour(pixel(static_cast<int>(square.x - 24), static_cast<int>(square.y - 12)), kBlack, 0, 0);
+    EXPECT_EQ(renderer->stats().pictures, 3);
     saveScreenshot("renderer_world_pictures");
 }
 
