@@ -31,11 +31,11 @@ class BoardDriver final {
     // WaitUntilReady, then Drag; false when the board was not ready in time.
     bool Swap(int row, int col, MoveType direction, double maxWaitSeconds = kSwapWait);
 
-    // Nothing moving or removing, no swap being resolved, the player's move fully settled (its
-    // after-move actions and conveyors done), and a settle step has run since then without finding
-    // anything more.
+    // Nothing moving or removing, no swap being resolved and the player's move fully settled (its
+    // after-move actions and conveyors done).
     bool AtRest() const;
-    // Steps frames until AtRest (true), at most maxSeconds of game time (false).
+    // Steps frames until the board is AtRest and a settle step has run since without finding
+    // anything more to do (true), at most maxSeconds of game time (false).
     bool RunToRest(double maxSeconds = kRestWait);
 
     static constexpr float kSwapPixels = 60;
