@@ -70,6 +70,11 @@ std::optional<MoveMap> StalemateCheck::CheckStalemateTipCreateSkill_Precedence()
 }
 
 std::optional<MoveMap> StalemateCheck::BestHint() {
+    board_.Read(scene_);
+    return bestHint();
+}
+
+std::optional<MoveMap> StalemateCheck::bestHint() const {
     const HintSearch hints(board_);
     if (auto pair = hints.CheckStalemateTipSkillToSkill_Precedence())
         return pair;
@@ -115,7 +120,7 @@ void StalemateCheck::CheckStalemateGoIEnumerator(bool bshuffle) {
     if (bshuffle)
         return;
     // 5 and 6. The idle hint marks the best move.
-    const std::optional<MoveMap> hint = BestHint();
+    const std::optional<MoveMap> hint = bestHint();
     if (!hint || !data.bRemindSwitch)
         return;
     for (const auto& [cell, direction] : *hint)

@@ -39,7 +39,7 @@ class StalemateCheck final {
     // otherwise. Nothing happens while a top jumps or goes, the level is won, hints are switched off,
     // a booster is armed, free swaps are on, a reshuffle runs, or there are no pieces.
     void CheckStalemateGoIEnumerator(bool bshuffle);
-    // The move the hint shows on the board as read: two specials, a bomb beside a colour, a move that
+    // The move the hint shows: two specials, a bomb beside a colour, a move that
     // fires specials, one that creates one, then ordinary moves (freeing a lock, beside a piece that
     // wants clearing, in a colour a goal wants, any).
     std::optional<MoveMap> BestHint();
@@ -64,6 +64,8 @@ class StalemateCheck final {
     std::function<void()> OpenLosePanel;
 
   private:
+    // BestHint on the board as last read.
+    std::optional<MoveMap> bestHint() const;
     void DeadBoard();
     void reshuffleAtOnce();
     bool wantedByGoal(int candyType) const;
