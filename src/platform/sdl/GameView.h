@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Camera.h"
+
+#include <vector>
+
+namespace sl {
+
+class Game;
+class Scene;
+class SdlRenderer;
+class UICanvas;
+
+// Draws one frame of a game: the current screen's world through its camera (the board's on the game
+// screen), the screen's canvas with its panels and their mask, then the loading overlay above
+// everything. While a full screen is opened over the game its background is blurred. Canvas pictures
+// fill their layout rectangles and texts wrap in them.
+class GameView final {
+  public:
+    // Strength of the blur behind an opened screen, in screen pixels.
+    static constexpr float kBlurPixels = 8;
+
+    GameView(Game& game, SdlRenderer& renderer);
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
+
+    void draw();
+    // The camera the current screen's world is seen through.
+    Camera camera() const;
+    static Camera cameraOf(const Scene& scene);
+
+  private:
+    void markBlurs();
+
+    Game& game_;
+    SdlRenderer& renderer_;
+    std::vector<const UICanvas*> canvases_; // of this frame, for the layout rectangles
+};
+
+} // namespace sl

@@ -1,0 +1,180 @@
+#include "platform/sdl/WindowGame.h"
+
+#include "board/BoardScene.h"
+#include "board/BoardSpace.h"
+#include "data/DataManager.h"
+#include "platform/Camera.h"
+#include "platform/DeviceClock.h"
+#include "platform/FrameTime.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/SettingsStore.h"
+#include "platform/sdl/ArtPictures.h"
+#include "platform/sdl/ArtSounds.h"
+#include "platform/sdl/DragPlayer.h"
+#include "platform/sdl/FontBook.h"
+#include "platform/sdl/GameView.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlWindow.h"
+#include "progress/UserManager.h"
+#include "shell/Game.h"
+#include "shell/GameScene.h"
+#include "shell/SceneManager.h"
+
+#include <SDL.h>
+#include <cstdlib>
+
+namespace sl {
+namespace {
+
+// Without vsync a frame takes at least this long, so the window does not spin a core.
+constexpr Uint64 kFrameMilliseconds = 16;
+
+bool isRealScreen(const Scene& scene) {
+    const EnumSceneType type = scene.type();
+    return type == EnumSceneType::MainScene || type == EnumSceneType::LevelScene ||
+           type == EnumSceneType::GameScene;
+}
+
+} // namespace
+
+WindowGame::WindowGame(Options options) : options_(std::move(options)) {
+    const bool fixedStep = options_.screenshot || options_.offscreen;
+    if (fixedStep) {
+        // No display needed, and the same pixels on every machine.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    sdl_ = std::make_unique<SdlSystem>();
+    SdlWindow::Options windowOptions;
+    windowOptions.width = options_.width;
+    windowOptions.height = options_.height;
+    windowOptions.software = fixedStep;
+    window_ = std::make_unique<SdlWindow>(windowOptions);
+    fonts_ = std::make_shared<FontBook>();
+    renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), artPictures(), fonts_);
+
+    Game::Options game;
+    if (!options_.dataDir.empty())
+        game.dataDir = options_.dataDir;
+    game.store =
+        options_.savePath.empty() ? SettingsStore::openInMemory() : SettingsStore::open(options_.savePath);
+    game.services.audio = std::make_unique<SdlAudio>(artSounds());
+    game.seed = options_.seed;
+    game.language = options_.language;
+    game.mute = options_.mute;
+    game.clockMode = fixedStep ? GameClock::Mode::FixedStep : GameClock::Mode::RealTime;
+    game.screenSize = Camera::kReferenceSize;
+    game_ = std::make_unique<Game>(std::move(game));
+
+    input_ = std::make_unique<SdlInput>(*window_, game_->input());
+    if (!fixedStep)
+        input_->onFocus = [this](bool focused) { game_->OnApplicationPause(!focused); };
+    view_ = std::make_unique<GameView>(*game_, *renderer_);
+    drags_ = std::make_unique<DragPlayer>(*window_, options_.drags);
+    game_->inputFeed = [this](Input&) { onInputPhase(); };
+    game_->clock().setDraw([this] { view_->draw(); });
+}
+
+WindowGame::~WindowGame() {
+    // The game goes first: its screens and sounds still use the window and the mixer as they close.
+    if (game_) {
+        game_->clock().setDraw(nullptr);
+        game_->inputFeed = nullptr;
+    }
+    game_.reset();
+}
+
+bool WindowGame::quitRequested() const {
+    return input_->quitRequested();
+}
+
+void WindowGame::start() {
+    game_->Start();
+}
+
+void WindowGame::frame() {
+    game_->frame();
+}
+
+int WindowGame::run() {
+    start();
+    if (options_.screenshot) {
+        while (!quitRequested()) {
+            frame();
+            if (game_->clock().time() + kTimeEpsilon >= options_.after) {
+                saveScreenshot();
+                return 0;
+            }
+        }
+        return 0;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window_->renderer(), &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    while (!quitRequested()) {
+        const Uint64 began = SDL_GetTicks64();
+        frame();
+        window_->present();
+        const Uint64 took = SDL_GetTicks64() - began;
+        if (!vsync && took < kFrameMilliseconds)
+            SDL_Delay(static_cast<Uint32>(kFrameMilliseconds - took));
+    }
+    return 0;
+}
+
+void WindowGame::onInputPhase() {
+    launchLevel();
+    watchGameScreen();
+    if (gameScreenStart_ && gameScreen_ == game_->scenes().current()) {
+        const auto& board = static_cast<const GameScene*>(gameScreen_)->board();
+        drags_->update(
+            game_->clock().time() - *gameScreenStart_, [&board](int row, int col) -> std::optional<Vec2> {
+                if (row >= board.height() || col >= board.width())
+                    return std::nullopt;
+                const Vec3 cell = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));
+                return board.camera().worldToScreen(board.root().worldMatrix().apply(cell));
+            });
+    }
+    input_->pump();
+}
+
+void WindowGame::launchLevel() {
+    if (options_.level <= 0 || levelLaunched_)
+        return;
+    SceneManager& scenes = game_->scenes();
+    const Scene* scene = scenes.current();
+    if (!scene || scenes.IsChanging() || !isRealScreen(*scene))
+        return;
+    // Straight to the game screen: no level panel, so no lives are asked for.
+    game_->data().iSelectNowLv = options_.level;
+    UserManager::NowLevel = options_.level;
+    levelLaunched_ = true;
+    gameScreen_ = scene; // whatever screen is up now is not the level asked for
+    scenes.ChangeScene(EnumSceneType::GameScene);
+}
+
+void WindowGame::watchGameScreen() {
+    if (options_.level > 0 && !levelLaunched_)
+        return;
+    const Scene* scene = game_->scenes().current();
+    if (!scene || scene == gameScreen_ || scene->type() != EnumSceneType::GameScene)
+        return;
+    if (gameScreenStart_)
+        return; // drags follow the first game screen only
+    gameScreen_ = scene;
+    gameScreenStart_ = game_->clock().time();
+}
+
+void WindowGame::saveScreenshot() const {
+    if (options_.screenshot->has_parent_path())
+        std::filesystem::create_directories(options_.screenshot->parent_path());
+    window_->savePng(*options_.screenshot);
+    Log::get().info("Saved the frame at {:.2f} s of game time as {}", game_->clock().time(),
+                    options_.screenshot->string());
+}
+
+} // namespace sl

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/sdl/ScriptedDrag.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sl {
+
+class DragPlayer;
+class FontBook;
+class Game;
+class GameView;
+class Scene;
+class SdlInput;
+class SdlRenderer;
+class SdlSystem;
+class SdlWindow;
+
+// The game in a window: SDL's window, renderer, input and mixer around one Game, driven in real time
+// until the window closes, or, for a screenshot, on the fixed step with SDL's offscreen driver until
+// the given game time, when the frame is saved as a PNG.
+//
+//   WindowGame window(options);
+//   return window.run();
+class WindowGame final {
+  public:
+    struct Options {
+        std::filesystem::path dataDir;
+        std::filesystem::path savePath; // empty: a save in memory (tests)
+        std::uint64_t seed = 1;
+        // Opens the game screen of this level at once, without asking for a life (0: the normal start).
+        int level = 0;
+        // A language column for this run only ("" none).
+        std::string language;
+        // No sound this run.
+        bool mute = false;
+        // Saves the frame at `after` seconds of game time and ends the run.
+        std::optional<std::filesystem::path> screenshot;
+        double after = 1;
+        std::vector<ScriptedDrag> drags;
+        int width = 540;
+        int height = 960;
+        // The fixed step and SDL's offscreen driver without a screenshot (tests).
+        bool offscreen = false;
+    };
+
+    // Opens the window and the save and builds the game (not started). Throws DataError for a save or
+    // data that cannot be used and SdlError when there is no window to be had.
+    explicit WindowGame(Options options);
+    ~WindowGame();
+    WindowGame(const WindowGame&) = delete;
+    WindowGame& operator=(const WindowGame&) = delete;
+
+    // Starts the game and runs it to the end: 0 when the window closed or the screenshot was saved.
+    int run();
+
+    // The steps of run, for tests: start-up, then one frame (drawn, not presented).
+    void start();
+    void frame();
+    bool quitRequested() const;
+
+    Game& game() const { return *game_; }
+    SdlWindow& window() const { return *window_; }
+    SdlRenderer& renderer() const { return *renderer_; }
+    GameView& view() const { return *view_; }
+    // Game time of the game screen's first frame, once one is up (the --level one when a level is set).
+    std::optional<double> gameScreenStart() const { return gameScreenStart_; }
+
+  private:
+    void onInputPhase();
+    void launchLevel();
+    void watchGameScreen();
+    void saveScreenshot() const;
+
+    Options options_;
+    std::unique_ptr<SdlSystem> sdl_;
+    std::unique_ptr<SdlWindow> window_;
+    std::shared_ptr<FontBook> fonts_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<GameView> view_;
+    std::unique_ptr<DragPlayer> drags_;
+    bool levelLaunched_ = false;
+    const Scene* gameScreen_ = nullptr;
+    std::optional<double> gameScreenStart_;
+};
+
+} // namespace sl
