@@ -1,0 +1,62 @@
+#include "WindowOptions.h"
+
+#include "shell/LanguageType.h"
+
+namespace sl {
+
+void addWindowOptions(CLI::App& app, WindowOptions& options) {
+    addLaunchOptions(app, options.launch);
+    app.add_option("--level", options.level,
+                   "Open the game screen of this level at once (no life is asked for)")
+        ->check(CLI::Range(1, 100000));
+    std::vector<std::string> languages;
+    for (LanguageType type : allLanguageTypes())
+        languages.emplace_back(languageColumn(type));
+    app.add_option("--lang", options.language, "Show the texts of this language column, for this run only")
+        ->check(CLI::IsMember(languages));
+    app.add_flag("--mute", options.mute, "No sound or music this run (the stored switches stay as they are)");
+    auto* screenshot = app.add_option(
+        "--screenshot", options.screenshot,
+        "Draw offscreen on the fixed step, save the frame as this PNG file after --after seconds, exit");
+    app.add_option("--after", options.after, "Seconds of game time from the first frame to the screenshot")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber)
+        ->needs(screenshot);
+    app.add_option(
+           "--drag", options.drags,
+           "Drag a piece: \"ROW COL DIRECTION@SECONDS\" (row 0 at the bottom; up, down, left or right; "
+           "game time from the game screen's first frame). Repeatable")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                std::string error;
+                return ScriptedDrag::parse(text, &error) ? std::string() : error;
+            },
+            "DRAG"));
+    app.add_option("--width", options.width, "Window width in points")
+        ->capture_default_str()
+        ->check(CLI::Range(135, 8192));
+    app.add_option("--height", options.height, "Window height in points")
+        ->capture_default_str()
+        ->check(CLI::Range(240, 8192));
+}
+
+WindowGame::Options WindowOptions::toRun() const {
+    WindowGame::Options run;
+    run.dataDir = launch.dataDir;
+    run.savePath = launch.savePath;
+    run.seed = launch.seed;
+    run.level = level;
+    run.language = language;
+    run.mute = mute;
+    if (!screenshot.empty())
+        run.screenshot = screenshot;
+    run.after = after;
+    for (const std::string& text : drags)
+        if (auto drag = ScriptedDrag::parse(text))
+            run.drags.push_back(*drag);
+    run.width = width;
+    run.height = height;
+    return run;
+}
+
+} // namespace sl

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/LaunchOptions.h"
+#include "platform/sdl/WindowGame.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+namespace sl {
+
+// The window's own flags beside the common ones.
+struct WindowOptions {
+    LaunchOptions launch;
+    int level = 0;
+    std::string language;
+    bool mute = false;
+    std::string screenshot;
+    double after = 1;
+    std::vector<std::string> drags;
+    int width = 540;
+    int height = 960;
+
+    // The run these flags describe (drags already checked by the parser).
+    WindowGame::Options toRun() const;
+};
+
+void addWindowOptions(CLI::App& app, WindowOptions& options);
+
+} // namespace sl
