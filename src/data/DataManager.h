@@ -136,7 +136,13 @@ class DataManager final {
     int SkillCol = -1;
     bool bRetryAdd2Skill = false;
     bool isreplay = false;
+    // The level has one goal: the continue offer shows its count (iLoseTipCount1) and the picture of
+    // its key (iLoseTipCount2), as the result check found them.
     bool bLoseTip = false;
+    int iLoseTipCount1 = 0;
+    std::string iLoseTipCount2;
+    // The last continue offer was taken (moves bought or given by a video).
+    bool isBuyStep = false;
     bool isPlayDebug = false;
     bool bRemindSwitch = true;
 
@@ -154,6 +160,12 @@ class DataManager final {
     bool bBuyLivesUI = false;
     // The screen being entered (None before the first).
     EnumSceneType ChangeSceneType = EnumSceneType::None;
+
+    // The build: not the iOS store (its continue offer has no video button), the Google one.
+    static constexpr bool b_isIOS = false;
+    static constexpr bool b_isGoolge = true;
+    // Seconds a pressed button animates before its action.
+    static constexpr double btnAnimationTime = 0.2;
 
   private:
     const Resources& resources_;

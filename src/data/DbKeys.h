@@ -78,6 +78,10 @@ inline std::string FB_failnum(std::string_view day) {
 inline std::string FB_inadsnum(std::string_view day) {
     return detail::join("FB_inadsnum", day);
 }
+// Rewarded videos that granted their reward that day.
+inline std::string FB_videonum(std::string_view day) {
+    return detail::join("FB_videonum", day);
+}
 // string, "normal"
 inline constexpr std::string_view FB_Leveltype = "FB_Leveltype";
 
