@@ -1,0 +1,155 @@
+#include "platform/local/LocalAdService.h"
+
+#include "platform/Input.h"
+#include "platform/Letterbox.h"
+#include "platform/Log.h"
+
+#include <utility>
+
+namespace sl {
+
+namespace {
+
+constexpr float kBannerHeight = 80;
+constexpr Vec2 kCloseSize{76, 76};
+
+} // namespace
+
+LocalAdService::LocalAdService() : LocalAdService(Options{}) {}
+
+LocalAdService::LocalAdService(Options options)
+    : options_(options), enabled_(options.enabled), clock_(options.clockMode),
+      root_(std::make_unique<Node>("AdOverlay")) {
+    root_->space = NodeSpace::Canvas;
+    const float top = kScreen.y / 2;
+    banner_ =
+        &add(*root_, "Banner", {0, top - kBannerHeight / 2}, {kScreen.x, kBannerHeight}, "UI/panel/toast");
+    banner_->visible = false;
+    banner_->sortingOrder = 1;
+    Node& label = add(*banner_, "Label", {}, {kScreen.x, kBannerHeight});
+    label.text = "AD";
+    label.textSize = 30;
+
+    video_ = &add(*root_, "Video", {}, kScreen, "UI/panel/mask");
+    video_->visible = false;
+    video_->sortingOrder = 2;
+    add(*video_, "Screen", {0, 0}, {480, 640}, "Background/title");
+    countdown_ = &add(*video_, "Countdown", {kScreen.x / 2 - 60, top - 60}, {80, 60});
+    countdown_->textSize = 40;
+    close_ = &add(*video_, "Close", {-kScreen.x / 2 + 60, top - 60}, kCloseSize, "UI/icon/close");
+}
+
+LocalAdService::~LocalAdService() = default;
+
+Node& LocalAdService::add(Node& parent, std::string name, Vec2 position, Vec2 size, std::string picture) {
+    Node& node = parent.createChild(std::move(name));
+    node.position = {position.x, position.y, 0};
+    node.picture = std::move(picture);
+    sizes_[&node] = size;
+    return node;
+}
+
+Vec2 LocalAdService::sizeOf(const Node& node) const {
+    const auto found = sizes_.find(&node);
+    return found == sizes_.end() ? Vec2{} : found->second;
+}
+
+bool LocalAdService::isRewardedReady() const {
+    return enabled_ && !isShowingVideo();
+}
+
+void LocalAdService::showRewarded(const std::string& place) {
+    if (!enabled_) {
+        Log::get().warn("advertisements are off: no video for \"{}\"", place);
+        return;
+    }
+    if (isShowingVideo()) {
+        Log::get().warn("a video is already on screen: no second one for \"{}\"", place);
+        return;
+    }
+    shown_.push_back(place);
+    switch (options_.videos) {
+    case Videos::CompleteAtOnce:
+        ++rewards_;
+        reportRewardEarned(place);
+        return;
+    case Videos::Never:
+        return;
+    case Videos::Play:
+        place_ = place;
+        pressedClose_ = false;
+        video_->visible = true;
+        playing_ = sequences_.start(playVideo());
+        return;
+    }
+}
+
+Sequence LocalAdService::playVideo() {
+    for (secondsLeft_ = options_.videoSeconds; secondsLeft_ > 0; --secondsLeft_) {
+        countdown_->text = std::to_string(secondsLeft_);
+        co_await Wait{1};
+    }
+    countdown_->text = "0";
+    endVideo(true);
+}
+
+void LocalAdService::closeVideo() {
+    if (isShowingVideo())
+        endVideo(false);
+}
+
+// The overlay goes before the reward is reported, so whatever the reward opens finds the screen free.
+void LocalAdService::endVideo(bool completed) {
+    const std::string place = std::exchange(place_, {});
+    video_->visible = false;
+    pressedClose_ = false;
+    if (!completed) {
+        playing_.stop();
+        return;
+    }
+    ++rewards_;
+    reportRewardEarned(place);
+}
+
+bool LocalAdService::onClose(Vec2 canvasPoint) const {
+    const Vec3 at = close_->worldPosition();
+    return canvasPoint.x >= at.x - kCloseSize.x / 2 && canvasPoint.x <= at.x + kCloseSize.x / 2 &&
+           canvasPoint.y >= at.y - kCloseSize.y / 2 && canvasPoint.y <= at.y + kCloseSize.y / 2;
+}
+
+bool LocalAdService::handleInput(const Input& input, Vec2 screenSize) {
+    if (!isShowingVideo())
+        return false;
+    if (input.wasFingerPressed() || input.wasFingerReleased()) {
+        const Vec2 content = Letterbox(kScreen, screenSize).toContent({input.x(), input.y()});
+        const bool onButton = onClose({content.x - kScreen.x / 2, kScreen.y / 2 - content.y});
+        if (input.wasFingerPressed())
+            pressedClose_ = onButton;
+        if (input.wasFingerReleased()) {
+            const bool tapped = pressedClose_ && onButton;
+            pressedClose_ = false;
+            if (tapped)
+                closeVideo();
+        }
+    }
+    return true;
+}
+
+void LocalAdService::showBanner() {
+    banner_->visible = true;
+}
+
+void LocalAdService::hideBanner() {
+    banner_->visible = false;
+}
+
+bool LocalAdService::isBannerShown() const {
+    return banner_->visible;
+}
+
+void LocalAdService::showInterstitial(const std::string& place) {
+    if (enabled_)
+        interstitials_.push_back(place);
+}
+
+} // namespace sl
