@@ -7,7 +7,6 @@
 #include "board/BoardScene.h"
 #include "board/BoardSounds.h"
 #include "board/CandySpawner.h"
-#include "board/CandyTips.h"
 #include "board/GribSpawner.h"
 #include "board/StalemateCheck.h"
 #include "board/TopSpawner.h"
@@ -56,8 +55,7 @@ struct Board {
         for (int row = 0; row < 9; ++row)
             for (int col = 0; col < 9; ++col)
                 candies.CandyInstantiate(row, col, keyAt(row, col), sl::CreateSkillType::NONE, "0");
-        tips = std::make_unique<sl::CandyTips>(*board);
-        check = std::make_unique<sl::StalemateCheck>(*board, *tips);
+        check = std::make_unique<sl::StalemateCheck>(*board);
         // The dead board is only found, never dealt, while it is timed.
         check->StartCheckStalemate = [] {};
         level.iNowMove = 20;
@@ -74,7 +72,6 @@ struct Board {
     sl::ClipTable clips;
     sl::Node world;
     std::unique_ptr<sl::BoardScene> board;
-    std::unique_ptr<sl::CandyTips> tips;
     std::unique_ptr<sl::StalemateCheck> check;
 };
 

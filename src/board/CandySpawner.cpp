@@ -7,6 +7,7 @@
 #include "board/GribSpawner.h"
 #include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
+#include "board/StalemateCheck.h"
 #include "data/CellText.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
@@ -142,8 +143,7 @@ int CandySpawner::CandyInit() {
         }
     }
 
-    auto move = scene_.remove().CheckStalemate(false, false, false);
-    if (!move || move->size() == 1)
+    if (!scene_.remove().stalemate().deal().AcceptFirstFill())
         return 1;
 
     b_CandyObjArray = false;

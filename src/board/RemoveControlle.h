@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/MoveMap.h"
 #include "board/OrientationType.h"
 #include "board/Position.h"
 #include "platform/Sequence.h"
@@ -18,6 +19,7 @@ namespace sl {
 class BarrierObj;
 class BoardScene;
 class CandyObj;
+class StalemateCheck;
 
 // Match resolution and the move searches of the board. Reached through RemoveControlle::instance
 // while it lives.
@@ -25,18 +27,20 @@ class RemoveControlle final {
   public:
     static inline RemoveControlle* instance = nullptr;
 
-    // A found move: the cells taking part, in insertion order; the piece that moves carries its
-    // direction, the others NONE.
-    using MoveMap = std::vector<std::pair<Position, OrientationType>>;
+    using MoveMap = sl::MoveMap;
 
     explicit RemoveControlle(BoardScene& scene);
     ~RemoveControlle();
     RemoveControlle(const RemoveControlle&) = delete;
     RemoveControlle& operator=(const RemoveControlle&) = delete;
 
-    // The first ordinary swap that makes a line, or nothing. While the level is won it answers the
-    // one-entry map every caller reads as "no move".
+    // The first ordinary swap that makes a line and passes the filters, or nothing. While the level
+    // is won it answers the one-entry map every caller reads as "no move".
     std::optional<MoveMap> CheckStalemate(bool isLock, bool isTask, bool bBarrier);
+    // A ready-made line of three, or three equal pieces in an L, is on the board.
+    bool CheckThreeRemove();
+    // The move searches, the hint, the deals and the level controller's answers to a dead board.
+    StalemateCheck& stalemate() { return *stalemate_; }
     // Per-tick match resolution: marks busy boards untouchable, runs one full pass unless a swap is
     // being resolved, and the dead-board test on a still board.
     void CheckRemove();
@@ -108,13 +112,8 @@ class RemoveControlle final {
     Sequence playAfter(std::string key, double delay);
     Sequence keepFor(std::unique_ptr<BarrierObj> ground, double delay);
 
-    // The colour a cell offers the search; cells that cannot match get a number of their own.
-    int colourAt(int row, int col);
-    bool movable(int row, int col) const;
-    bool makesLine(int row, int col, int colour, int skipRow, int skipCol, int swapColour);
-
     BoardScene& scene_;
-    int uniqueColour_ = 100;
+    std::unique_ptr<StalemateCheck> stalemate_;
     // The region being judged, kept between calls so a pass allocates nothing.
     std::vector<CandyObj*> region_;
     // Pieces marked by the pass running now.

@@ -15,8 +15,7 @@
 
 namespace sl {
 
-StalemateCheck::StalemateCheck(BoardScene& scene, CandyTips& tips)
-    : scene_(scene), tips_(tips), deal_(scene) {
+StalemateCheck::StalemateCheck(BoardScene& scene) : scene_(scene), tips_(scene), deal_(scene) {
     isTargetCandy = [this](int candyType) { return wantedByGoal(candyType); };
     OpenResultUI = [] {
         Log::get().info("dead board with no moves left: the result check decides the level");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardDeal.h"
+#include "board/CandyTips.h"
 #include "board/MoveMap.h"
 #include "board/SearchBoard.h"
 
@@ -10,7 +11,6 @@
 namespace sl {
 
 class BoardScene;
-class CandyTips;
 
 // Whether the player still has a move, and which move the hint shows: the move searches on the live
 // board (match resolution's CheckStalemate, CheckThreeRemove, CheckStalemateGoIEnumerator), the
@@ -18,7 +18,7 @@ class CandyTips;
 // board answer through the hooks.
 class StalemateCheck final {
   public:
-    StalemateCheck(BoardScene& scene, CandyTips& tips);
+    explicit StalemateCheck(BoardScene& scene);
     StalemateCheck(const StalemateCheck&) = delete;
     StalemateCheck& operator=(const StalemateCheck&) = delete;
 
@@ -45,6 +45,7 @@ class StalemateCheck final {
     std::optional<MoveMap> BestHint();
 
     BoardDeal& deal() { return deal_; }
+    CandyTips& tips() { return tips_; }
 
     // pending: the armed in-level booster (SkillLevel.bskill_spoon) of the boosters room; nothing is
     // armed until it answers.
@@ -71,7 +72,7 @@ class StalemateCheck final {
     bool wantedByGoal(int candyType) const;
 
     BoardScene& scene_;
-    CandyTips& tips_;
+    CandyTips tips_;
     SearchBoard board_;
     BoardDeal deal_;
 };

@@ -35,11 +35,10 @@ inline BoardScene& stillBoard(BoardFixture& f) {
 
 // The dead-board test and the hint on one board, with the level controller's answers recorded.
 struct Stalemate {
-    explicit Stalemate(BoardScene& board) : tips(board), check(board, tips) {
+    explicit Stalemate(BoardScene& board) : check(board) {
         check.OpenResultUI = [this] { ++resultChecks; };
         check.StartCheckStalemate = [this] { ++reshuffles; };
     }
-    CandyTips tips;
     StalemateCheck check;
     int resultChecks = 0;
     int reshuffles = 0;

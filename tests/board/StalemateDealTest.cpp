@@ -129,8 +129,7 @@ TEST(Reshuffle, ADeadBoardInPlayIsDealtAgainOnTheSpot) {
     BoardFixture f;
     f.pieces(sixBoard()).top(kDeadSixTops);
     BoardScene& board = stillBoard(f);
-    CandyTips tips(board);
-    StalemateCheck check(board, tips);
+    StalemateCheck check(board);
     f.level.iNowMove = 5;
     check.CheckStalemateGoIEnumerator(true);
     EXPECT_TRUE(hasMove(board));
@@ -145,8 +144,7 @@ TEST(Reshuffle, ADeadBoardInPlayIsDealtAgainOnTheSpot) {
     BoardFixture g;
     g.pieces("A A B\nB C C");
     BoardScene& hopeless = stillBoard(g);
-    CandyTips tips2(hopeless);
-    StalemateCheck lose(hopeless, tips2);
+    StalemateCheck lose(hopeless);
     int lost = 0;
     lose.OpenLosePanel = [&] { ++lost; };
     g.level.iNowMove = 5;
