@@ -60,6 +60,12 @@ void GameView::draw() {
     canvases_.push_back(&overlay.canvas());
     markBlurs();
 
+    // The board's cells, buried objects, ground layers and belts change seldom: kept below its pieces.
+    const Node* pieces = nullptr;
+    if (scene && scene->type() == EnumSceneType::GameScene)
+        pieces = static_cast<const GameScene*>(scene)->board().root().findChild("Candies");
+    renderer_.keepBelow(pieces);
+
     renderer_.beginFrame();
     if (scene) {
         renderer_.draw(scene->world(), cameraOf(*scene));

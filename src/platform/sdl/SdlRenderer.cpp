@@ -14,6 +14,25 @@
 namespace sl {
 namespace {
 
+// FNV-1a over the bytes of what is drawn, to tell whether a part of the frame changed.
+void mix(std::uint64_t& hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 0x100000001B3ull;
+    }
+}
+
+template <class T>
+void mix(std::uint64_t& hash, const T& value) {
+    mix(hash, &value, sizeof value);
+}
+
+void mix(std::uint64_t& hash, const std::string& text) {
+    mix(hash, text.size());
+    mix(hash, text.data(), text.size());
+}
+
 Uint8 toByte(float alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
 }
@@ -96,7 +115,14 @@ void SdlRenderer::beginFrame() {
     clipH_ = static_cast<int>(std::ceil(at.y + size.y)) - clipY_;
 
     // A frame that may blur part of itself is drawn off-screen, where it can be read back cheaply.
-    offscreen_ = !blurs_.empty() && targetTexture(frame_, w, h) != nullptr;
+    const bool keeping = software_ && keepMark_;
+    offscreen_ = (!blurs_.empty() || keeping) && targetTexture(frame_, w, h) != nullptr;
+    markPassed_ = !keeping || !offscreen_;
+    hash_ = 0xCBF29CE484222325ull;
+    mix(hash_, w);
+    mix(hash_, h);
+    mix(hash_, bars);
+    mix(hash_, background);
     SDL_SetRenderTarget(renderer_, offscreen_ ? frame_.get() : nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -111,7 +137,78 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::draw(const Node& root, const Camera& camera) {
     const NodeSpace space = root.space;
-    visit(root, spaceToOutput(space, camera, letterbox_), 1, space);
+    const Affine base = spaceToOutput(space, camera, letterbox_);
+    phase_ = Phase::Draw;
+    if (markPassed_) {
+        visit(root, base, 1, space);
+        return;
+    }
+    // First what this tree would draw up to the kept node, then either the kept picture and the
+    // rest, or everything, keeping the picture on the way.
+    phase_ = Phase::Hash;
+    markReached_ = false;
+    visit(root, base, 1, space);
+    if (!markReached_) {
+        phase_ = Phase::Draw;
+        visit(root, base, 1, space);
+        return;
+    }
+    markPassed_ = true;
+    if (kept_ && hash_ == keptHash_) {
+        copyTexture(kept_.get(), frame_.get());
+        stats_.keptReused = true;
+        phase_ = Phase::Skip;
+    } else {
+        phase_ = Phase::Draw;
+        saveAtMark_ = true;
+        keptHash_ = hash_;
+    }
+    visit(root, base, 1, space);
+    phase_ = Phase::Draw;
+    saveAtMark_ = false;
+}
+
+void SdlRenderer::copyTexture(SDL_Texture* from, SDL_Texture* to) {
+    SDL_SetRenderTarget(renderer_, to);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, frame_.get());
+    restoreClip();
+}
+
+bool SdlRenderer::atMark() {
+    switch (phase_) {
+    case Phase::Hash:
+        markReached_ = true;
+        return true;
+    case Phase::Skip:
+        phase_ = Phase::Draw;
+        return false;
+    case Phase::Draw:
+        if (saveAtMark_) {
+            saveAtMark_ = false;
+            int w = 0, h = 0;
+            SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h);
+            if (SDL_Texture* kept = targetTexture(kept_, w, h))
+                copyTexture(frame_.get(), kept);
+        }
+        return false;
+    }
+    return false;
+}
+
+void SdlRenderer::hashNode(const Node& node, const Affine& toOutput, float alpha, NodeSpace space) {
+    if (node.picture.empty() && node.text.empty())
+        return;
+    mix(hash_, &node);
+    mix(hash_, toOutput);
+    mix(hash_, alpha);
+    mix(hash_, node.picture);
+    mix(hash_, node.text);
+    mix(hash_, node.textSize);
+    mix(hash_, node.textColour);
+    if (space == NodeSpace::Canvas && rectSize_)
+        mix(hash_, rectSize_(node));
 }
 
 void SdlRenderer::endFrame() {
@@ -126,11 +223,19 @@ void SdlRenderer::endFrame() {
 }
 
 void SdlRenderer::visit(const Node& node, const Affine& parentToOutput, float parentAlpha, NodeSpace space) {
+    if (&node == keepMark_ && atMark())
+        return;
+    if (phase_ == Phase::Hash && markReached_)
+        return;
     if (!node.visible)
         return;
     if (offscreen_) {
-        if (auto blur = blurs_.find(&node); blur != blurs_.end())
-            blurFrame(blur->second);
+        if (auto blur = blurs_.find(&node); blur != blurs_.end()) {
+            if (phase_ == Phase::Draw)
+                blurFrame(blur->second);
+            else if (phase_ == Phase::Hash)
+                mix(hash_, blur->second);
+        }
     }
     float alpha = parentAlpha * node.alpha;
     Affine toOutput = parentToOutput * node.localMatrix();
@@ -144,10 +249,14 @@ void SdlRenderer::visit(const Node& node, const Affine& parentToOutput, float pa
     }
     if (alpha <= 0)
         return;
-    if (!node.picture.empty())
-        drawPicture(node, toOutput, alpha, space);
-    if (!node.text.empty() && texts_)
-        drawText(node, toOutput, alpha, space);
+    if (phase_ == Phase::Hash) {
+        hashNode(node, toOutput, alpha, space);
+    } else if (phase_ == Phase::Draw) {
+        if (!node.picture.empty())
+            drawPicture(node, toOutput, alpha, space);
+        if (!node.text.empty() && texts_)
+            drawText(node, toOutput, alpha, space);
+    }
 
     const auto& children = node.children();
     if (children.empty())

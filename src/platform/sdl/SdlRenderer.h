@@ -8,6 +8,7 @@
 #include "platform/sdl/PictureSource.h"
 #include "platform/sdl/SdlPictures.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,8 @@ class SdlRenderer final {
         int texts = 0;
         int culled = 0;
         int blurs = 0;
+        // The part drawn before the keepBelow node was put back rather than drawn.
+        bool keptReused = false;
     };
 
     // `fonts` may be null for a renderer that never sets text (texts are then skipped).
@@ -60,6 +63,10 @@ class SdlRenderer final {
     // of 0 removes the mark. The node must outlive its mark.
     void blurBehind(const Node& node, float radius);
     void clearBlurs() { blurs_.clear(); }
+    // What a frame draws before this node (the board's lower layers, say) seldom changes: with the
+    // software renderer it is kept as a picture and put back while everything drawn before the node
+    // stays exactly as it was, which saves blending it again. Nullptr for none; set it every frame.
+    void keepBelow(const Node* node) { keepMark_ = node; }
 
     Colour background{24, 16, 40, 255};
     Colour bars{0, 0, 0, 255};
@@ -82,7 +89,14 @@ class SdlRenderer final {
     };
     using OwnedTexture = std::unique_ptr<SDL_Texture, DestroyTexture>;
 
+    // Drawing, or hashing what would be drawn up to the keepBelow node, or skipping to it.
+    enum class Phase { Draw, Hash, Skip };
+
     void visit(const Node& node, const Affine& parentToOutput, float parentAlpha, NodeSpace space);
+    void hashNode(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
+    // Reaching the keepBelow node: true when the visit stops there.
+    bool atMark();
+    void copyTexture(SDL_Texture* from, SDL_Texture* to);
     void drawPicture(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
     void drawText(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
     // Draws a texture whose pixel (ix, iy) lands at quad.apply(ix, iy) in the output. A picture may
@@ -107,6 +121,14 @@ class SdlRenderer final {
     std::vector<OwnedTexture> blurLevels_; // halvings of the frame
     bool offscreen_ = false;
     bool software_ = false;
+    const Node* keepMark_ = nullptr;
+    OwnedTexture kept_; // the frame as it stood at the keepBelow node
+    std::uint64_t keptHash_ = 0;
+    std::uint64_t hash_ = 0; // of what this frame has drawn (or would draw) so far
+    Phase phase_ = Phase::Draw;
+    bool markReached_ = false; // in this root's hashing
+    bool markPassed_ = false;  // in this frame
+    bool saveAtMark_ = false;
     FrameStats stats_;
     std::vector<const Node*> order_; // children being visited, a range per tree level
 };

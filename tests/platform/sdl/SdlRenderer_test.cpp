@@ -257,5 +257,45 @@ TEST_F(RendererTest, AClipPlayingOnANodeChangesItsPoseWithItsProgress) {
     expectColour(pixel(270, 480), kBlack, 270, 480);
 }
 
+TEST_F(RendererTest, WhatLiesBelowTheKeptNodeIsPutBackOnlyWhileItIsUnchanged) {
+    Node world("world");
+    Node& ground = world.createChild("ground");
+    Node& tile = ground.createChild("tile");
+    tile.picture = "Test/blue";
+    Node& pieces = world.createChild("pieces");
+    Node& piece = pieces.createChild("piece");
+    piece.position = {0.5f, 0, 0};
+    piece.picture = "Test/red";
+    renderer->keepBelow(&pieces);
+    auto frame = [&] {
+        renderer->keepBelow(&pieces);
+        renderer->beginFrame();
+        renderer->draw(world);
+        renderer->endFrame();
+        return renderer->stats().keptReused;
+    };
+
+    EXPECT_FALSE(frame()); // nothing kept yet
+    EXPECT_TRUE(frame());
+    expectColour(pixel(270 - 20, 480), kBlue, 250, 480);
+    expectColour(pixel(270 + 40, 480), kRed, 310, 480);
+
+    piece.position.x = -0.5f; // only above the kept node: the ground is put back, the piece moves
+    EXPECT_TRUE(frame());
+    expectColour(pixel(270 + 20, 480), kBlue, 290, 480);
+    expectColour(pixel(270 - 40, 480), kRed, 230, 480);
+
+    tile.position.y = 1; // the ground itself changed: drawn again, and kept anew
+    EXPECT_FALSE(frame());
+    expectColour(pixel(270 + 20, 480), kBlack, 290, 480);
+    expectColour(pixel(270 + 20, 400), kBlue, 290, 400);
+    EXPECT_TRUE(frame());
+    expectColour(pixel(270 + 20, 400), kBlue, 290, 400);
+
+    tile.visible = false;
+    EXPECT_FALSE(frame());
+    expectColour(pixel(270 + 20, 400), kBlack, 290, 400);
+}
+
 } // namespace
 } // namespace sl::test
