@@ -1,0 +1,193 @@
+// The cost of drawing one frame of a busy game screen with SDL's software renderer at 540 × 960: a
+// full 9 × 9 board with every layer (cells, ground layers, buried objects, belts, pieces, tops and
+// fences, the outline, effects) under a HUD of pictures and texts. Reports the median and the 99th
+// percentile of the frame time; the budget is a 99th percentile under 4 ms. As in the game, the layers
+// below the pieces are kept between frames while they stay the same; the second case changes a ground
+// layer every frame, so they are drawn every time.
+#include "platform/Camera.h"
+#include "platform/Node.h"
+#include "platform/sdl/ArtPictures.h"
+#include "platform/sdl/FontBook.h"
+#include "platform/sdl/PicturePlacement.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSystem.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 9;
+constexpr float kCell = 0.76f;
+
+sl::Node& add(sl::Node& parent, const std::string& picture, float col, float row, int order = 0) {
+    sl::Node& node = parent.createChild();
+    node.picture = picture;
+    node.position = {col * kCell, row * kCell, 0};
+    node.sortingOrder = order;
+    return node;
+}
+
+// The board's layers in the order the game screen stacks them.
+void buildBoard(sl::Node& root, std::vector<sl::Node*>& pieces) {
+    sl::Node& cells = root.createChild("Cells");
+    sl::Node& ices = root.createChild("Ices");
+    sl::Node& barriers = root.createChild("Barriers");
+    sl::Node& belts = root.createChild("Belts");
+    sl::Node& candies = root.createChild("Candies");
+    sl::Node& tops = root.createChild("Tops");
+    sl::Node& corners = root.createChild("Corners");
+    sl::Node& effects = root.createChild("Effects");
+    const char* colours = "ABCDEF";
+    for (int row = 0; row < kSize; ++row) {
+        for (int col = 0; col < kSize; ++col) {
+            add(cells, "Cell/cell/" + std::to_string((row + col) % 2), col, row);
+            add(barriers, row < 3 ? "Barrier/CO2" : "Barrier/PDB", col, row);
+            sl::Node& piece =
+                add(candies, std::string("Candy/") + colours[(row * 7 + col * 3) % 6], col, row);
+            pieces.push_back(&piece);
+            if ((row + 2 * col) % 4 == 0)
+                add(tops, "Top/T", col, row);
+            if (row == 4)
+                add(tops, "Fence/SZ1/" + std::to_string(1 + col % 4), col, row);
+        }
+        add(belts, row % 2 ? "Transfer/CDL" : "Transfer/CDR", 8, row);
+    }
+    for (int i = 0; i < 4; ++i)
+        add(ices, "Ice/ICE4", 2 * i, 8);
+    // The outline: a line piece on every border cell side and the four outer corners.
+    for (int i = 0; i < kSize; ++i) {
+        add(corners, "Corner/1_1", i, kSize - 0.5f);
+        add(corners, "Corner/1_3", i, -0.5f);
+        add(corners, "Corner/1_0", -0.5f, i);
+        add(corners, "Corner/1_2", kSize - 0.5f, i);
+    }
+    for (const auto& [col, row, direction] :
+         {std::tuple{-0.5f, 8.5f, 0}, {8.5f, 8.5f, 1}, {8.5f, -0.5f, 2}, {-0.5f, -0.5f, 3}})
+        add(corners, "Corner/2_" + std::to_string(direction), col, row);
+    for (int i = 0; i < 6; ++i)
+        add(effects, "Effect/sparkle/" + std::to_string(i), 1.5f * i, 4);
+}
+
+void buildHud(sl::Node& canvas) {
+    sl::Node& bar = canvas.createChild("TopBar");
+    bar.position = {0, 400, 0};
+    for (int i = 0; i < 4; ++i) {
+        sl::Node& icon = bar.createChild();
+        icon.picture = "Img/ShowIcon/boosters_icon_" + std::to_string(i + 1);
+        icon.position = {-180.0f + 120 * i, 0, 0};
+        sl::Node& count = bar.createChild();
+        count.text = std::to_string(12 + i);
+        count.textSize = 28;
+        count.position = {-150.0f + 120 * i, -30, 0};
+    }
+    sl::Node& moves = canvas.createChild("Moves");
+    moves.position = {0, 320, 0};
+    moves.text = "Moves 25";
+    moves.textSize = 36;
+    sl::Node& score = canvas.createChild("Score");
+    score.position = {0, -420, 0};
+    score.text = "Score 12840";
+    score.textSize = 30;
+}
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(std::lround(p * static_cast<double>(values.size() - 1)));
+    return values[at];
+}
+
+void drawFrames(benchmark::State& state, bool groundChanges) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    sl::SdlSystem sdl;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    if (!surface || !software) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    sl::SdlRenderer renderer(software.get(), sl::artPictures(), std::make_shared<sl::FontBook>());
+
+    // The game screen's backdrop fills the view behind the board.
+    sl::Node world("world");
+    sl::Node& backdrop = world.createChild("Background");
+    backdrop.picture = "Background/game";
+    backdrop.position = {4 * kCell, 0, 0};
+    backdrop.scale = {540.0f / 75 / (540 * sl::PicturePlacement::kWorldUnitsPerPixel),
+                      960.0f / 75 / (960 * sl::PicturePlacement::kWorldUnitsPerPixel)};
+    sl::Node& play = world.createChild("Screen_play");
+    play.position = {0, -0.5f, 0};
+    sl::Node& root = play.createChild("Board");
+    root.position = {0, -kSize * 0.38f - 1.5f, 0};
+    std::vector<sl::Node*> pieces;
+    buildBoard(root, pieces);
+    sl::Node canvas("canvas");
+    canvas.space = sl::NodeSpace::Canvas;
+    buildHud(canvas);
+    sl::Camera camera;
+    camera.halfHeight = 6.4f;
+    camera.centre = {4 * kCell, 0};
+
+    const sl::Node* pieceLayer = root.findChild("Candies");
+    sl::Node& ground = *root.findChild("Barriers")->children().front();
+    auto frame = [&](long n) {
+        if (groundChanges)
+            ground.visible = n % 2 == 0;
+        // A column falling, a landing squash and a shaking piece, so the frame is never the same twice.
+        for (int row = 0; row < kSize; ++row)
+            pieces[static_cast<std::size_t>(row * kSize + 4)]->position.y =
+                (static_cast<float>(row) + 0.5f * std::sin(static_cast<float>(n) * 0.1f)) * kCell;
+        pieces[10]->clip = "Candy/land";
+        pieces[10]->clipProgress = static_cast<float>(n % 30) / 30;
+        pieces[20]->clip = "Candy/highShake";
+        pieces[20]->clipProgress = static_cast<float>(n % 40) / 40;
+        renderer.keepBelow(pieceLayer);
+        renderer.beginFrame();
+        renderer.draw(world, camera);
+        renderer.draw(canvas);
+        renderer.endFrame();
+    };
+    for (long n = 0; n < 30; ++n) // pictures drawn and uploaded before timing
+        frame(n);
+    if (!renderer.missingPictures().empty()) {
+        state.SkipWithError(("missing picture " + *renderer.missingPictures().begin()).c_str());
+        return;
+    }
+
+    std::vector<double> milliseconds;
+    long n = 0;
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        frame(n++);
+        const auto took = std::chrono::steady_clock::now() - began;
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
+        benchmark::DoNotOptimize(surface->pixels);
+    }
+    state.counters["median_ms"] = percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    state.counters["pictures"] = renderer.stats().pictures;
+    state.counters["texts"] = renderer.stats().texts;
+}
+
+void DrawFullBoardFrame(benchmark::State& state) {
+    drawFrames(state, false);
+}
+BENCHMARK(DrawFullBoardFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+void DrawFullBoardFrameWithGroundChanging(benchmark::State& state) {
+    drawFrames(state, true);
+}
+BENCHMARK(DrawFullBoardFrameWithGroundChanging)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
