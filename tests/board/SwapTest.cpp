@@ -46,6 +46,9 @@ void release(BoardFixture& f) {
 
 BoardFixture& started(BoardFixture& f, const char* pieces) {
     f.pieces(pieces).spawnKeys({"DG"});
+    // Many of these boards offer no move by design (and cakes refill them): no dead-board test may
+    // deal them anew.
+    f.data.bRemindSwitch = false;
     f.buildAsWritten();
     f.start(20);
     return f;
