@@ -49,7 +49,10 @@ BoardKinds::BoardKinds(const DataManager& data) {
     readRows(data.dDataGameObj, objs_, [&](const DataRow& row) {
         ObjKind kind;
         kind.type = number(row, "type", objFile);
-        kind.candyType = kind.type >= 29 && kind.type <= 34 ? kind.type - 28 : kind.type;
+        // The gummy (29 … 34) and mood (47 … 52) variants count as their plain colour.
+        kind.candyType = kind.type >= 29 && kind.type <= 34   ? kind.type - 28
+                         : kind.type >= 47 && kind.type <= 52 ? kind.type - 46
+                                                              : kind.type;
         kind.move = row.isYes("move");
         kind.iscanmovedown = row.isYes("iscanmovedown");
         kind.remove = row.isYes("remove");

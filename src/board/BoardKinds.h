@@ -13,7 +13,8 @@ class DataManager;
 struct ObjKind {
     std::string key;
     int type = 0;
-    // The colour it counts as: type - 28 for the coloured variants 29 … 34, else type.
+    // The colour it counts as: type - 28 for the gummy variants 29 … 34, type - 46 for the mood
+    // candies 47 … 52, else type.
     int candyType = 0;
     bool move = false;
     bool iscanmovedown = false;

@@ -1,12 +1,14 @@
 #include "board/BoardScene.h"
 
 #include "board/BoardSounds.h"
+#include "board/CalcScore.h"
 #include "board/CandySpawner.h"
 #include "board/DropController.h"
 #include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/RemoveControlle.h"
+#include "board/SkillController.h"
 #include "board/TopSpawner.h"
 #include "board/TransferPath.h"
 #include "data/CellText.h"
@@ -47,7 +49,9 @@ BoardScene::BoardScene(Services services, Node& parent)
     grib_ = std::make_unique<GribSpawner>(*this, GribSpawner::Layers{cells, belts, barriers, ices, corners});
     tops_ = std::make_unique<TopSpawner>(*this, tops);
     candies_ = std::make_unique<CandySpawner>(*this, candies);
+    score_ = std::make_unique<CalcScore>(services_.level, services_.sounds);
     effects_ = std::make_unique<EffectSpawner>(*this, effects);
+    skills_ = std::make_unique<SkillController>(*this);
     remove_ = std::make_unique<RemoveControlle>(*this);
     drop_ = std::make_unique<DropController>(*this);
     logic_ = std::make_unique<GameLogic>(*this);
@@ -59,11 +63,13 @@ BoardScene::~BoardScene() {
     // Sequences and pieces go before the grids and layers they touch.
     logic_.reset();
     drop_.reset();
+    skills_.reset();
     remove_.reset();
     effects_.reset();
     candies_.reset();
     tops_.reset();
     grib_.reset();
+    score_.reset();
     parent_.destroyChild(*screenPlay_);
 }
 

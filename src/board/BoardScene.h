@@ -13,6 +13,7 @@
 namespace sl {
 
 class BoardSounds;
+class CalcScore;
 class CandySpawner;
 class ClipRunner;
 class ClipTable;
@@ -27,6 +28,7 @@ class LevelManager;
 class Node;
 class Random;
 class RemoveControlle;
+class SkillController;
 class SequenceRunner;
 class TopSpawner;
 class TweenRunner;
@@ -121,6 +123,8 @@ class BoardScene final {
     GameLogic& logic() const { return *logic_; }
     RemoveControlle& remove() const { return *remove_; }
     EffectSpawner& effects() const { return *effects_; }
+    SkillController& skills() const { return *skills_; }
+    CalcScore& score() const { return *score_; }
 
   private:
     Services services_;
@@ -135,7 +139,9 @@ class BoardScene final {
     std::unique_ptr<GribSpawner> grib_;
     std::unique_ptr<TopSpawner> tops_;
     std::unique_ptr<CandySpawner> candies_;
+    std::unique_ptr<CalcScore> score_;
     std::unique_ptr<EffectSpawner> effects_;
+    std::unique_ptr<SkillController> skills_;
     std::unique_ptr<RemoveControlle> remove_;
     std::unique_ptr<DropController> drop_;
     std::unique_ptr<GameLogic> logic_;

@@ -65,6 +65,7 @@ void CandyObj::Recycle() {
     sequences_.stopAll();
     scene_.tweens().kill(node);
     clips_.stop();
+    HideSkillDecorations();
     candy.State = CandyState::REMOVEEND;
     node.visible = false;
 }
@@ -94,12 +95,14 @@ void CandyObj::InitCandyObj(int row, int col, const std::string& key, int iCreat
     isFly = false;
     isUseQP = false;
     issuoding = false;
+    removeBySkillKey.clear();
     isHighFall = false;
     highShaking_ = false;
     fouronShaking_ = false;
     index = 0;
     std::from_chars(_index.data(), _index.data() + _index.size(), index);
     showPicture(_index);
+    ShowSkillDecorations();
 }
 
 void CandyObj::showPicture(const std::string& partIndex) {

@@ -118,8 +118,13 @@ class CandyObj final {
     void CheckRemoveTop();
     // Fires the piece's special; true when the blast also takes the piece (the colour bombs).
     bool RemoveSkill();
-    // Turns the piece into the special kind skillType.
+    // Turns the piece into the special kind skillType (see CandyObjSkill.cpp). isCheckNearbyRemove: a
+    // match's creation point, which counts as removed; isOver: the bonus phase after a win;
+    // isAddtarget: the piece counts for the goals.
     void ChangeToSkill(SkillType skillType, bool isCheckNearbyRemove, bool isOver, bool isAddtarget);
+    // The decorations of the piece's special (the colour bomb's rotating aura).
+    void ShowSkillDecorations();
+    void HideSkillDecorations();
     // Hits on pieces with behaviour of their own: the wheel, the jar, the launcher, the striper.
     void qingPing();
     void AddCandyFM(const std::string& key);
@@ -149,6 +154,8 @@ class CandyObj final {
     bool isUseQP = false;
     // A launcher's shot is on its way to this piece.
     bool issuoding = false;
+    // The plain colour key ("A" … "F") of the line blast that removed the piece.
+    std::string removeBySkillKey;
     Node& node;
 
   private:
@@ -156,6 +163,10 @@ class CandyObj final {
     void showPicture(const std::string& index);
     Sequence RemoveSequence();
     void PlayRemoveAnimation();
+    // A new special's goal-report mark clears a moment later, so its own removal counts again.
+    Sequence ClearFlyMarkLater();
+    // The square special shakes, waits for the board to stop moving, and goes.
+    Sequence SquareSelfDestruct();
     void walk(Position from, int colourType, int dRow, int dCol, std::vector<CandyObj*>& into) const;
     std::vector<CandyObj*> run(Position position, int colourType, int dRow, int dCol) const;
     std::vector<CandyObj*> line(Position position, int colourType, CandyObj* extra, int dRow, int dCol) const;

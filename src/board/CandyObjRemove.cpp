@@ -4,12 +4,15 @@
 #include "board/BoardKinds.h"
 #include "board/BoardScene.h"
 #include "board/BoardSounds.h"
+#include "board/CalcScore.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
+#include "board/SkillController.h"
 #include "board/TopSpawner.h"
 #include "platform/ClipTable.h"
 #include "platform/Node.h"
@@ -62,9 +65,11 @@ void CandyObj::Destroy() {
         else
             scene_.sounds().play(kind->sound, 0);
     }
-    if (candy.isPostMergeCandy) {
-        // pending: the match's score bubble (imergeScore, raised by the cascade level) is shown and
-        // counted here.
+    if (candy.isPostMergeCandy && !candy.isSkillRemove) {
+        // The middle of a plain three shows its line's points, raised by the cascade level.
+        const CalcScore& score = scene_.score();
+        const int points = score._iCombo < 2 ? candy.imergeScore : score.GetComboScore(candy.imergeScore);
+        scene_.effects().CreateScoreBubble(candy.Position.r(), candy.Position.c(), points, candy.CandyType);
     }
     checkNearbyRemove();
     if (candy.State == CandyState::NONE)
@@ -90,7 +95,7 @@ Sequence CandyObj::RemoveSequence() {
     co_await Wait{scene_.clipTable().removeDelay(candy.Key) * candy.RemoveIndex};
     candy.RemoveIndex = 1;
     if (candy.skillType == SkillType::C_C_SKILL) {
-        // pending: the double colour bomb's effect plays during this wait.
+        scene_.skills().PlayDoubleBombEffect(candy.Position.r(), candy.Position.c());
         co_await Wait{kDoubleBombWait};
     }
     scene_.logic().removeObj(GameLogic::kPiece, *this, candy.Key);

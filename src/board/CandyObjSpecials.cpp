@@ -1,27 +1,9 @@
-// What specials and the blockers with behaviour of their own do when the board hits them. The match
-// and removal rules call these entry points; each says what it still has to do.
+// What the blockers with behaviour of their own do when the board hits them. The match and removal
+// rules call these entry points; each says what it still has to do. (The specials are in
+// CandyObjSkill.cpp.)
 #include "board/CandyObj.h"
 
 namespace sl {
-
-bool CandyObj::RemoveSkill() {
-    // pending: fire this piece's special (line, area, ray and colour-bomb blasts; the kind is cleared
-    // once the blast starts) and answer true for the colour-bomb family, whose blast also removes
-    // the bomb. Until the blasts are built a special goes without a blast.
-    if (candy.skillType == SkillType::NONE || !candy.isUseSkill)
-        return false;
-    candy.skillType = SkillType::NONE;
-    return false;
-}
-
-void CandyObj::ChangeToSkill(SkillType skillType, bool /*isCheckNearbyRemove*/, bool /*isOver*/,
-                             bool /*isAddtarget*/) {
-    // pending: the transformation into a special: plain key for "300" pieces, jam, the creation
-    // bubble and sound, the match's neighbour, own-cell and fence effects, the new look, the colour
-    // bomb's key "G" and colour 100, and the goal report. Until then the piece only takes the kind.
-    candy.skillType = skillType;
-    candy.State = CandyState::NONE;
-}
 
 void CandyObj::CheckRemoveTop() {
     // pending: the fences of this cell and the facing sides of the four neighbouring cells lose one

@@ -91,13 +91,6 @@ bool CandySpawner::CheckCanRemvoe(CandyObj& a, const CandyObj& b) const {
     return counts(vertical) || counts(horizontal);
 }
 
-bool CandySpawner::SkillSwitch(CandyObj& /*pointer*/, CandyObj& /*selected*/) {
-    // pending: the two-special and colour-bomb combinations (both pieces move and exchange places,
-    // the partner is consumed, the combined special goes off) answer true here; until the specials
-    // are built no pair combines and every swap is judged by the line test.
-    return false;
-}
-
 void CandySpawner::ClearisQingpingList() {
     CandyObjArray.forEach([](CandyObj& piece) {
         if (piece.candy.Key == "QP")

@@ -2,12 +2,15 @@
 
 #include "board/BoardScene.h"
 #include "board/BoardSpace.h"
+#include "board/ScoreBubbles.h"
 #include "platform/ClipPlayer.h"
 #include "platform/Node.h"
 
 namespace sl {
 
-EffectSpawner::EffectSpawner(BoardScene& scene, Node& layer) : scene_(scene), layer_(layer) {
+EffectSpawner::EffectSpawner(BoardScene& scene, Node& layer)
+    : scene_(scene), layer_(layer),
+      bubbles_(std::make_unique<ScoreBubbles>(scene.level(), scene.sequenceRunner(), scene.tweens(), layer)) {
     instance = this;
 }
 
@@ -17,12 +20,17 @@ EffectSpawner::~EffectSpawner() {
         layer_.destroyChild(*effect.node);
     }
     effects_.clear();
+    bubbles_.reset();
     if (instance == this)
         instance = nullptr;
 }
 
 void EffectSpawner::PlayDoorEffect(int row, int col, int kind) {
     play(row, col, "Portal", kind == kDoorIn ? "enter" : "exit");
+}
+
+void EffectSpawner::CreateScoreBubble(int row, int col, int iScore, int iCandyType) {
+    bubbles_->CreateScoreBubble(row, col, iScore, iCandyType);
 }
 
 void EffectSpawner::play(int row, int col, const char* figure, const char* clip) {

@@ -8,6 +8,7 @@ namespace sl {
 class BoardScene;
 class ClipPlayer;
 class Node;
+class ScoreBubbles;
 
 // Short-lived board effects: each is a node with one clip, gone when the clip ends. Reached through
 // EffectSpawner::instance while it lives.
@@ -25,6 +26,10 @@ class EffectSpawner final {
 
     // The portal's swirl at a cell: kind 1 the entrance, 2 the exit.
     void PlayDoorEffect(int row, int col, int kind);
+    // With 1 point or more: adds iScore to the level at once and shows it at the cell a quarter
+    // second later, in the digits of iCandyType (above 6: colour 1).
+    void CreateScoreBubble(int row, int col, int iScore, int iCandyType);
+    ScoreBubbles& scoreBubbles() { return *bubbles_; }
 
     std::size_t playingCount() const { return effects_.size(); }
 
@@ -39,6 +44,7 @@ class EffectSpawner final {
     BoardScene& scene_;
     Node& layer_;
     std::list<Effect> effects_;
+    std::unique_ptr<ScoreBubbles> bubbles_;
 };
 
 } // namespace sl

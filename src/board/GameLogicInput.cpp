@@ -1,6 +1,7 @@
 // The board's input: which drags become swap attempts, and every gate that must be open first.
 #include "board/BoardKinds.h"
 #include "board/BoardScene.h"
+#include "board/CalcScore.h"
 #include "board/CandySpawner.h"
 #include "board/DropController.h"
 #include "board/GameLogic.h"
@@ -190,8 +191,7 @@ void GameLogic::TrySwap(CandyObj& pointer, CandyObj& selected) {
     level.bPowerFlag = false;
     passLevel.iMoveCount += 1;
     isUserMove = true;
-    // pending: the cascade counters restart here (SoundController.iSonudLv and iCombonTime, and
-    // CalcScore._iCombo, all back to 1) once scoring keeps them.
+    scene_.score().ResetCascade();
 }
 
 } // namespace sl

@@ -4,6 +4,7 @@
 #include "board/BoardKinds.h"
 #include "board/BoardScene.h"
 #include "board/BoardSounds.h"
+#include "board/CalcScore.h"
 #include "board/CandySpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
@@ -181,8 +182,8 @@ void RemoveControlle::pass(bool marksWaiting, bool plates) {
         });
     if (removed)
         scene_.logic().isTouch = false; // a match is being resolved
-    // pending: the cascade step (SoundController.playRemove(removed)): the combo sound and the next
-    // cascade level of the score.
+    // The cascade step: a pass that removed or changed something raises the cascade level.
+    scene_.score().playRemove(removed);
     ClearTopHitMarks();
 }
 
@@ -424,13 +425,6 @@ void RemoveControlle::CheckCandyGroundRemove(const CandyObj& remover) {
     for (const auto& step : kSteps)
         if (TopObj* top = tops.TopAt(row + step[0], col + step[1]))
             top->CheckByGroundRemove();
-}
-
-int RemoveControlle::checkSearchSkill(const CandyObj& /*piece*/) {
-    // pending: the shape value of a region member (five in a row, T, L, a horizontal or vertical
-    // four) that picks the creation point of a special. Until specials are made every member counts
-    // 0, so every line is removed whole.
-    return 0;
 }
 
 void RemoveControlle::CheckStalemateGoIEnumerator(bool /*bauto*/) {

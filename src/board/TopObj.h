@@ -29,6 +29,8 @@ class TopObj final {
     bool CheckRemove();
     // The hit from a removal on a neighbouring cell.
     void CheckByGroundRemove();
+    // The hit from a blast passing a cell it cannot take: a chained top loses one ring.
+    void RemoveTopBySuo();
 
     Top top;
     const TopKind* kind = nullptr;

@@ -14,4 +14,9 @@ void TopObj::CheckByGroundRemove() {
     // pending: the hit from a removal next to the cell, for tops whose "isground" is "Y".
 }
 
+void TopObj::RemoveTopBySuo() {
+    // pending: a blast passing the cell lowers a chained top: "bgdj3" becomes "bgdj2", "bgdj2"
+    // becomes "bgdj1", "bgdj1" is removed.
+}
+
 } // namespace sl
