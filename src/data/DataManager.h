@@ -146,6 +146,23 @@ class DataManager final {
     bool isPlayDebug = false;
     bool bRemindSwitch = true;
 
+    // Boosters carried from the level panel and the level's loading into the level.
+    // The booster (a Put_SkillType value) the booster shop opens on.
+    int OpenBuySkillSwitchIconType = 0;
+    // The level panel's booster buttons were set up afresh.
+    bool bBuyPlaySkill = false;
+    // Pre-level boosters chosen on the level panel: five more moves, a line special, a colour bomb.
+    bool bSelectPlaySkill1 = false;
+    bool bSelectPlaySkill2 = false;
+    bool bSelectPlaySkill3 = false;
+    // Replay help given by the level's loading: a line special, an area special; bRetry is the
+    // in-game display's copy of bRetrySkill1.
+    bool bRetrySkill1 = false;
+    bool bRetrySkill2 = false;
+    bool bRetry = false;
+    // Leave confirmations opened this run (every second one from level 24 on is an interstitial point).
+    int exitCount = 0;
+
     // Run flags of the screens and panels.
     // Taps on buttons are accepted; every button press clears it for 0.5 s. True when a run starts.
     static inline bool bClick = true;
