@@ -20,13 +20,16 @@ void SdlWindow::DestroyRenderer::operator()(SDL_Renderer* renderer) const {
 SdlWindow::SdlWindow() : SdlWindow(Options{}) {}
 
 SdlWindow::SdlWindow(const Options& options) {
+    const bool software = options.software || SdlSystem::offscreen();
+    // Drawn in software: the window's pixels stay plain memory, with no GPU driver loaded behind them.
+    if (software)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_)
         throw SdlError("Could not open the game window");
     SDL_SetWindowMinimumSize(window_.get(), 135, 240);
-    const bool software = options.software || SdlSystem::offscreen();
     Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync && !software)
         flags |= SDL_RENDERER_PRESENTVSYNC;
