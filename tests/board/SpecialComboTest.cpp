@@ -2,6 +2,7 @@
 #include "SpecialHelpers.h"
 #include "board/RemoveControlle.h"
 #include "board/SkillCombo.h"
+#include "data/DbKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,48 @@ TEST(Combo, AColourBombWithAPlainPieceTakesThatColourAndItselfLast) {
     EXPECT_EQ(removing(f), expected);
     ASSERT_TRUE(f.driver().RunToRest());
     EXPECT_EQ(f.candies().CandyAt(4, 2)->candy.Key, "DG") << "the bomb went too";
+}
+
+// The day's tasks in the three slots: use colour bombs (task 13), make them (14), fire combined
+// specials (12).
+void withTasks(BoardFixture& f) {
+    f.data.setSettingsStore(f.store.get());
+    f.data.SaveDBKey(DbKeys::DB_ChallengeID(1), 13);
+    f.data.SaveDBKey(DbKeys::DB_ChallengeID(2), 14);
+    f.data.SaveDBKey(DbKeys::DB_ChallengeID(3), 12);
+}
+
+TEST(Combo, CountsTheDaysTasksOnce) {
+    struct Case {
+        const char* name;
+        const char* pointer;
+        const char* partner;
+        int usecai, skill;
+    };
+    const Case cases[] = {
+        {"a colour bomb used", "A/7", "C", 1, 0},
+        {"two colour bombs count twice", "A/7", "A/7", 2, 0},
+        {"a combined special", "C/1", "D/2", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardFixture f;
+        written(f, board(c.pointer, c.partner));
+        withTasks(f);
+        f.start();
+        ASSERT_TRUE(f.swap(4, 1, MoveType::RIGHT));
+        ASSERT_TRUE(f.driver().RunToRest());
+        EXPECT_EQ(f.data.getChallenge("usecai", 13), c.usecai);
+        EXPECT_EQ(f.data.getChallenge("skill", 12), c.skill);
+    }
+}
+
+TEST(Combo, AColourBombMadeByAMatchCountsForItsTask) {
+    BoardFixture f;
+    written(f, "B C D B C D\nA A A A A B");
+    withTasks(f);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.data.getChallenge("createcai", 14), 1);
 }
 
 } // namespace
