@@ -399,11 +399,13 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, int width, int height, const Af
 }
 
 void SdlRenderer::blurFrame(float radius) {
-    // Halving the picture with linear filtering averages each 2 × 2 block; stretching the last half
-    // back up with the same filtering smears it: a cheap, steady blur whose strength doubles per level.
+    // Halving the picture with linear filtering averages each 2 × 2 block; doubling it back up level by
+    // level with the same filtering smears it smoothly: a cheap, steady blur whose strength doubles per
+    // level.
     const int levels = std::clamp(static_cast<int>(std::lround(std::log2(std::max(radius, 2.0f)))), 1, 5);
     if (static_cast<int>(blurLevels_.size()) < levels)
         blurLevels_.resize(static_cast<std::size_t>(levels));
+    std::vector<SDL_Texture*> chain;
     SDL_Texture* source = frame_.get();
     SDL_Rect from{clipX_, clipY_, clipW_, clipH_};
     for (int i = 0; i < levels; ++i) {
@@ -413,13 +415,18 @@ void SdlRenderer::blurFrame(float radius) {
             return;
         SDL_SetRenderTarget(renderer_, level);
         SDL_RenderCopy(renderer_, source, &from, nullptr);
+        chain.push_back(level);
         source = level;
         from = {0, 0, w, h};
+    }
+    for (std::size_t i = chain.size() - 1; i > 0; --i) {
+        SDL_SetRenderTarget(renderer_, chain[i - 1]);
+        SDL_RenderCopy(renderer_, chain[i], nullptr, nullptr);
     }
     SDL_SetRenderTarget(renderer_, frame_.get());
     restoreClip();
     const SDL_Rect clip{clipX_, clipY_, clipW_, clipH_};
-    SDL_RenderCopy(renderer_, source, &from, &clip);
+    SDL_RenderCopy(renderer_, chain.front(), nullptr, &clip);
     ++stats_.blurs;
 }
 
