@@ -26,8 +26,9 @@ namespace {
 constexpr const char* kJam = "PDB";
 // Pieces of this specialtype are hit but stop a line blast.
 constexpr const char* kStone = "400";
-// Above the pieces, below the score bubbles.
-constexpr int kEffectOrder = 150;
+// Among the board's layers: over the pieces, tops and outline (order 6, made after the outline),
+// under the score bubbles of the effects layer (7).
+constexpr int kEffectOrder = 6;
 constexpr int kBlastSoundGap = 301;
 
 bool chainedTop(const std::string& key) {
