@@ -54,6 +54,7 @@ class GamePanelUI final : public BaseUI, public LevelHud {
     static constexpr const char* kBottom = "Bottom";
     static constexpr const char* kSkillBar = "Bottom/SkillBar";
     static constexpr const char* kSkillMask = "SkillMask";
+    static constexpr const char* kSkillBg = "SkillBg";
     // How far the bottom area moves down when no banner is shown.
     static constexpr float kBottomDrop = 80;
     // The moves badge's skin on character levels.
@@ -149,6 +150,16 @@ class GamePanelUI final : public BaseUI, public LevelHud {
     // Redraws the owned count of one or every board booster.
     void ResetSkillIcon(Put_SkillType type);
     void ResetSkillIconAll();
+    // The booster button's press (its scale animation and the buttons' tap lock).
+    void ClickSkillButton(Put_SkillType type);
+    // An armed booster: its button lifted above the dark mask, its icon and explanation shown; and
+    // back again.
+    void ShowArmed(Put_SkillType type, const std::string& remark);
+    void HideArmed(Put_SkillType type);
+    // The add-five badge pops by the move counter (grows to 1.5, settles at 1, shrinks to 0.8 and
+    // fades out), and a star flies from it to the counter in `seconds`.
+    void PopAddMove5();
+    void FlyStarToMoves(double seconds);
 
     // --- The win presentation (LevelHud).
     void PlayHide() override;
@@ -191,6 +202,7 @@ class GamePanelUI final : public BaseUI, public LevelHud {
     bool openPause();
     bool panelShowing(UIPanelType type) const;
     Sequence tryPauseAfterBackground();
+    Sequence starToMoves(Node* star, double seconds);
     Node& star(int rank) const;
     bool& starLatch(int rank);
 
