@@ -91,8 +91,10 @@ void SkillController::PDestroySmallX(int row, int col, int colour, bool isLaying
     std::vector<CandyObj*> hits;
     for (const auto& d : kCorners) {
         const int r = row + d[0], c = col + d[1];
-        if (!CheckRemove(r, c))
+        if (!CheckRemove(r, c)) {
+            hitChainedTop(r, c);
             continue;
+        }
         CandyObj& piece = *pieceAt(r, c);
         piece.candy.RemoveIndex = static_cast<float>(hits.size() + 1);
         if (isLaying && isCanLaying(r, c))
@@ -113,7 +115,11 @@ void SkillController::PDestroyCL(int row, int col, int colour, bool isLaying) {
     std::vector<CandyObj*> hits;
     for (const auto& d : kSides) {
         const int r = row + d[0], c = col + d[1];
-        if (!CheckRemove(r, c) || pieceAt(r, c)->candy.State != CandyState::NONE)
+        if (!CheckRemove(r, c)) {
+            hitChainedTop(r, c);
+            continue;
+        }
+        if (pieceAt(r, c)->candy.State != CandyState::NONE)
             continue;
         CandyObj& piece = *pieceAt(r, c);
         piece.candy.RemoveIndex = static_cast<float>(hits.size() + 1);
