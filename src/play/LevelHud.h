@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace sl {
+
+class Node;
+
+// What the level run asks of the in-game display (GamePanelUI): the move counter, its two start
+// steps, the booster buttons and the parts of the win presentation. The display also holds the latch
+// isOpenLoseBuyStep of the continue offer, and starts the level run's result check whenever it is
+// told to show a move count of 0 or less.
+class LevelHud {
+  public:
+    virtual ~LevelHud() = default;
+
+    // Shows max(n, 0) now when delay ≤ 0.1 s, else after delay seconds; showing n ≤ 0 calls
+    // OpenResultUI. A later call does not cancel an earlier delayed one.
+    virtual void SetMovesView(int n, double delay) = 0;
+    // The second start step, once the goals are set up (_Start).
+    virtual void _Start() = 0;
+    // Removes the moves badge.
+    virtual void DescMoves_Img() = 0;
+    // The win presentation: the display plays "hide"; later the top bar plays "show" and the top
+    // background is hidden.
+    virtual void PlayHide() = 0;
+    virtual void ShowTopBar() = 0;
+    virtual void HideTopBackground() = 0;
+    // The display's objects that slide down with the board when the win screen comes in.
+    virtual std::vector<Node*> WinSlideNodes() = 0;
+    // A booster unlocked on the win path: its button becomes a working one.
+    virtual void unSkill(int index) = 0;
+    // The button of board booster index (1 spoon, 2 shuffle, 3 brush, 4 dropper, 5 cream), or nullptr.
+    virtual Node* SkillButton(int index) = 0;
+
+    // The continue offer was opened for the current out-of-moves episode.
+    bool isOpenLoseBuyStep = false;
+    // The result check of the level run (GamePanelUI.OpenResultUI); installed by the level run.
+    std::function<void()> OpenResultUI;
+};
+
+} // namespace sl

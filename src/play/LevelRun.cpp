@@ -1,0 +1,208 @@
+#include "play/LevelRun.h"
+
+#include "board/BoardScene.h"
+#include "board/GameLogic.h"
+#include "board/PassLevel.h"
+#include "board/RemoveControlle.h"
+#include "data/DataManager.h"
+#include "data/LevelManager.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "play/BossLevel.h"
+#include "play/LevelGoals.h"
+#include "play/LevelRecord.h"
+#include "play/PendingLevelHud.h"
+#include "play/Reshuffle.h"
+#include "play/ResultCheck.h"
+#include "play/WinScreen.h"
+#include "play/WinSequence.h"
+#include "progress/Boosters.h"
+#include "progress/UserManager.h"
+#include "ui/UI.h"
+
+namespace sl {
+
+namespace {
+
+constexpr double kHintPanelDelay = 0.1;
+
+} // namespace
+
+LevelRun::LevelRun(PlayContext context, LevelHud* hud)
+    : context_(std::move(context)), sequences_(context_.board.sequenceRunner()) {
+    action = this;
+    if (hud == nullptr) {
+        ownHud_ = std::make_unique<PendingLevelHud>(context_.ui);
+        hud = ownHud_.get();
+    }
+    hud_ = hud;
+    hud_->OpenResultUI = [this] { result_->OpenResultUI(); };
+    root_ = &context_.world.createChild("LevelRun");
+    goals_ = std::make_unique<LevelGoals>(*this);
+    boss_ = std::make_unique<BossLevel>(*this);
+    win_ = std::make_unique<WinSequence>(*this);
+    winScreen_ = std::make_unique<WinScreen>(*this);
+    result_ = std::make_unique<ResultCheck>(*this);
+    reshuffle_ = std::make_unique<Reshuffle>(*this);
+    showHint = [this] { board().remove().CheckStalemateGoIEnumerator(false); };
+    StartGuide = [] {};
+    NextGuide2 = [this] { sequences_.start(openHintLater()); };
+    AddChallenge = [](int) {
+        Log::get().info("pending: the daily tasks are set up here once the daily-task room exists");
+    };
+    passLevel().present = true;
+    installBoardHooks();
+}
+
+LevelRun::~LevelRun() {
+    if (hud_ != nullptr)
+        hud_->OpenResultUI = nullptr;
+    removeBoardHooks();
+    sequences_.stopAll();
+    // The parts (and their sequences) go before the objects they drew.
+    reshuffle_.reset();
+    result_.reset();
+    winScreen_.reset();
+    win_.reset();
+    boss_.reset();
+    goals_.reset();
+    context_.world.destroyChild(*root_);
+    ownHud_.reset();
+    if (action == this)
+        action = nullptr;
+}
+
+PassLevel& LevelRun::passLevel() const {
+    return context_.board.passLevel();
+}
+LevelManager& LevelRun::level() const {
+    return context_.board.level();
+}
+DataManager& LevelRun::data() const {
+    return context_.board.data();
+}
+GameClock& LevelRun::clock() const {
+    return context_.board.clock();
+}
+
+void LevelRun::installBoardHooks() {
+    GameLogic& logic = board().logic();
+    removeListener_ = logic.addRemoveObjListener([this](const GameLogic::RemovedObject& removed) {
+        goals_->RemoveTarget(removed.position, removed.cell.r(), removed.cell.c(), removed.key, removed.kind);
+    });
+    logic.onMovesShown = [this](int moves, double delay) { hud_->SetMovesView(moves, delay); };
+    logic.isOutsideBlocking = [this] { return outsideBlocking(); };
+    level().onResetLevelState = [this] {
+        passLevel().isLevelStart = false;
+        passLevel().isWinFlag = false;
+    };
+    hook_ = clock().addHook([this](double) { Update(); });
+}
+
+void LevelRun::removeBoardHooks() {
+    if (hook_ != 0)
+        clock().removeHook(hook_);
+    hook_ = 0;
+    GameLogic& logic = board().logic();
+    logic.removeRemoveObjListener(removeListener_);
+    logic.onMovesShown = [](int, double) {};
+    logic.isOutsideBlocking = [] { return false; };
+    level().onResetLevelState = nullptr;
+}
+
+bool LevelRun::outsideBlocking() const {
+    return context_.ui.GetUICount() > 0 || flags.bSkillIng || flags.bplayGameSkill || data().bGameingOpenUI;
+}
+
+void LevelRun::Start() {
+    if (started_)
+        return;
+    started_ = true;
+    PassLevel& pass = passLevel();
+    pass.isLoseFlag = false;
+    pass.isStartGame = false;
+    pass.isWinFlag = false;
+    isUpdate = true;
+    context_.ui.OpenPanel(UIPanelType::ReadyGo);
+    sequences_.start(CandyTipUpdate());
+    int owned = 0;
+    for (Put_SkillType booster :
+         {Put_SkillType::skill_spoon, Put_SkillType::skill_dropper, Put_SkillType::skill_brush,
+          Put_SkillType::skill_xipai, Put_SkillType::skill_cream})
+        owned += context_.user.getSkill(booster);
+    context_.record.Set(LevelRecord::kBoostersOwned, std::to_string(owned));
+}
+
+void LevelRun::Update() {
+    if (!isUpdate || !level().isNetLoadOver || hud_ == nullptr)
+        return;
+    isUpdate = false;
+    hud_->SetMovesView(level().iNowMove, 0);
+    goals_->LoadPassLevellData();
+    hud_->_Start();
+    goals_->InitTarget();
+    boss_->Start();
+}
+
+void LevelRun::ReadyBannerClosed() {
+    if (data().dDataGameGuide.has(std::to_string(level().iLevelIndex)) && NextGuide2)
+        NextGuide2();
+}
+
+// pending: the tutorial's NextGuide2 opens the level hint itself; until then the level run opens the
+// hint panel by its type.
+Sequence LevelRun::openHintLater() {
+    co_await Wait{kHintPanelDelay};
+    context_.ui.OpenPanel(UIPanelType::Hint);
+}
+
+void LevelRun::OpenLosePanel() {
+    flags.bSkillIng = false;
+    losePanelRequested = true;
+    if (!context_.ui.IsOpen(UIPanelType::Lose))
+        context_.ui.OpenPanel(UIPanelType::Lose);
+}
+
+void LevelRun::ResetNowbCheckTipTime() {
+    passLevel().ResetNowbCheckTipTime();
+}
+
+Sequence LevelRun::CandyTipUpdate() {
+    PassLevel& pass = passLevel();
+    while (!pass.isWinFlag && !pass.isLoseFlag) {
+        co_await Wait{kHintTick};
+        if (pass.isWinFlag || pass.isLoseFlag)
+            break;
+        pass.iNowbCheckTipTime += 1;
+        if (pass.iNowbCheckTipTime > pass.bCheckTipTime)
+            pass.iNowbCheckTipTime = 0;
+        if (pass.iNowbCheckTipTime == pass.bCheckTipTime) {
+            if (pass.isRestChange)
+                pass.iNowbCheckTipTime -= kHintDelayDuringShuffle;
+            else if (showHint)
+                showHint();
+        }
+    }
+}
+
+void LevelRun::Sound(const std::string& key) const {
+    if (context_.playSound)
+        context_.playSound(key);
+}
+
+void LevelRun::Music(LevelMusic music) const {
+    if (context_.playMusic)
+        context_.playMusic(music);
+}
+
+void LevelRun::ChangeScene(EnumSceneType scene) const {
+    if (context_.changeScene)
+        context_.changeScene(scene);
+}
+
+std::string LevelRun::Text(const std::string& key) const {
+    const TextSource& text = context_.ui.context().text;
+    return text ? text(key) : key;
+}
+
+} // namespace sl

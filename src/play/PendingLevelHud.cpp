@@ -1,0 +1,51 @@
+#include "play/PendingLevelHud.h"
+
+#include "platform/GameClock.h"
+#include "ui/UI.h"
+#include "ui/UICanvas.h"
+
+#include <algorithm>
+
+namespace sl {
+
+PendingLevelHud::PendingLevelHud(UI& ui) : ui_(ui), sequences_(ui.context().clock.sequences()) {
+    canvas_ = ui_.canvas();
+    if (canvas_ != nullptr) {
+        label_ = &canvas_->createChild(canvas_->root(), "PendingHudMoves", {200, 50});
+        label_->position = {180, 430, 0};
+        canvas_->add<Text>(*label_).setFontSize(34);
+    }
+}
+
+PendingLevelHud::~PendingLevelHud() {
+    // Only while the screen's canvas is still the one it was drawn on.
+    if (label_ != nullptr && ui_.canvas() == canvas_)
+        canvas_->destroy(*label_);
+}
+
+void PendingLevelHud::SetMovesView(int n, double delay) {
+    if (delay <= 0.1) {
+        _SetMovesText(n);
+        return;
+    }
+    sequences_.start(showLater(n, delay));
+}
+
+Sequence PendingLevelHud::showLater(int n, double delay) {
+    co_await Wait{delay};
+    _SetMovesText(n);
+}
+
+void PendingLevelHud::_SetMovesText(int n) {
+    shownMoves = std::max(n, 0);
+    if (label_ != nullptr)
+        label_->text = std::to_string(shownMoves);
+    if (n <= 0 && OpenResultUI)
+        OpenResultUI();
+}
+
+std::vector<Node*> PendingLevelHud::WinSlideNodes() {
+    return label_ ? std::vector<Node*>{label_} : std::vector<Node*>{};
+}
+
+} // namespace sl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Sequence.h"
+#include "platform/SequenceOwner.h"
+#include "play/LevelHud.h"
+
+#include <vector>
+
+namespace sl {
+
+class UI;
+class UICanvas;
+
+// pending: the in-game display (GamePanelUI of the display room) takes this place: the moves badge,
+// the score bar with its stars, the level caption, the booster bar and the pause rules. Until then the
+// level run shows the move counter as a plain label at the top of the screen's canvas, keeps the
+// result-check trigger of the counter and answers the win presentation's calls with nothing.
+class PendingLevelHud final : public LevelHud {
+  public:
+    explicit PendingLevelHud(UI& ui);
+    ~PendingLevelHud() override;
+    PendingLevelHud(const PendingLevelHud&) = delete;
+    PendingLevelHud& operator=(const PendingLevelHud&) = delete;
+
+    void SetMovesView(int n, double delay) override;
+    void _Start() override {}
+    void DescMoves_Img() override {}
+    void PlayHide() override {}
+    void ShowTopBar() override {}
+    void HideTopBackground() override {}
+    std::vector<Node*> WinSlideNodes() override;
+    void unSkill(int) override {}
+    Node* SkillButton(int) override { return nullptr; }
+
+    // Shows max(n, 0); n ≤ 0 starts the result check.
+    void _SetMovesText(int n);
+    // The count shown last (-1 before the first).
+    int shownMoves = -1;
+
+  private:
+    Sequence showLater(int n, double delay);
+
+    UI& ui_;
+    UICanvas* canvas_ = nullptr;
+    Node* label_ = nullptr;
+    // Last, so it goes first.
+    SequenceOwner sequences_;
+};
+
+} // namespace sl

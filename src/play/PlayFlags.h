@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace sl {
+
+// The data manager's flags that level play sets and reads (DataManager.bSkillIng, bplayGameSkill,
+// FreeDropsID, iLoseTipCount1, iLoseTipCount2, bOpenChallenge, isBuyStep). pending: the data room
+// takes them beside its other run flags; until then the level run keeps them for its screen.
+struct PlayFlags {
+    // A booster or a reshuffle is playing: no input, no pause.
+    bool bSkillIng = false;
+    // The pre-level boosters are being presented.
+    bool bplayGameSkill = false;
+    // Display number of the booster just unlocked (1 spoon, 2 shuffle, 3 brush, 4 dropper, 5 cream).
+    int FreeDropsID = 0;
+    // Single-goal levels: the count and key of the goal left open when the moves ran out.
+    int iLoseTipCount1 = 0;
+    std::string iLoseTipCount2;
+    // The daily-task panel was already shown this run.
+    bool bOpenChallenge = false;
+    // The last continue offer was taken.
+    bool isBuyStep = false;
+};
+
+} // namespace sl

@@ -1,0 +1,234 @@
+#include "play/WinSequence.h"
+
+#include "board/BoardScene.h"
+#include "board/CandySpawner.h"
+#include "board/GameLogic.h"
+#include "board/GribSpawner.h"
+#include "board/PassLevel.h"
+#include "board/TopSpawner.h"
+#include "data/DataManager.h"
+#include "data/DbKeys.h"
+#include "data/LevelManager.h"
+#include "platform/AnalyticsSink.h"
+#include "platform/Random.h"
+#include "play/LevelHud.h"
+#include "play/LevelRecord.h"
+#include "play/LevelRun.h"
+#include "play/WinScreen.h"
+#include "progress/UserManager.h"
+#include "ui/UI.h"
+
+#include <array>
+#include <vector>
+
+namespace sl {
+
+namespace {
+
+constexpr double kFirstDetonation = 0.001;
+constexpr double kBeforeBonus = 0.5;
+constexpr double kBeforeFiring = 0.5;
+constexpr double kBeforeUnlock = 0.01;
+
+struct Unlock {
+    int level;
+    int booster; // Put_SkillType, the number of its lock "DB_SkillOpen_" + n
+};
+constexpr std::array<Unlock, 5> kUnlocks{{{3, 1}, {5, 4}, {8, 3}, {11, 2}, {14, 5}}};
+
+} // namespace
+
+WinSequence::WinSequence(LevelRun& run) : run_(run), sequences_(run.clock().sequences()) {}
+
+void WinSequence::Win() {
+    PassLevel& pass = run_.passLevel();
+    if (pass.isWinFlag || started_)
+        return;
+    started_ = true;
+    pass.isWinFlag = true;
+    run_.ui().OpenPanel(UIPanelType::TipWin);
+    run_.context().analytics.event("2");
+    sequences_.start(WinRoutine());
+}
+
+void WinSequence::settle() {
+    run_.board().logic().SettleStep();
+}
+
+bool WinSequence::atRest() const {
+    return run_.board().isCanUseSkill(true);
+}
+
+bool WinSequence::haveSkill() const {
+    bool any = false;
+    run_.board().candies().CandyObjArray.forEach(
+        [&](const CandyObj& piece) { any = any || piece.candy.skillType != SkillType::NONE; });
+    return any;
+}
+
+int WinSequence::VisibleCells() const {
+    const BoardScene& board = run_.board();
+    int cells = 0;
+    for (int row = 0; row < board.height(); ++row)
+        for (int col = 0; col < board.width(); ++col)
+            if (board.grib().CellAt(row, col) != nullptr)
+                ++cells;
+    return cells;
+}
+
+// pending: the cascade level goes back to 1 before each special of the win is fired (CalcScore and
+// the combo sound of the scoring room).
+void WinSequence::resetCascade() const {}
+
+Sequence WinSequence::WinRoutine() {
+    LevelManager& level = run_.level();
+    co_await Wait{kPoll};
+    co_await PollUntil{kPoll, [&level] { return level.isPlayTipWinUI; }};
+    // Clearing: the specials still on the board go off one by one.
+    bReadyWinUI = true;
+    for (;;) {
+        settle();
+        const bool rest = atRest(), specials = haveSkill();
+        if (rest && specials)
+            sequences_.start(Fase_detonate());
+        if (rest && !specials)
+            break;
+        co_await Wait{kPoll};
+    }
+    bReadyWinUI = false;
+    run_.hud().DescMoves_Img();
+    // pending: the ribbon effect of the win plays here once the effects exist.
+    co_await Wait{kBeforeBonus};
+    OverGameCalc();
+}
+
+Sequence WinSequence::Fase_detonate() {
+    co_await Wait{kFirstDetonation};
+    BoardScene& board = run_.board();
+    for (int col = 0; col < board.width(); ++col) {
+        for (int row = 0; row < board.height(); ++row) {
+            CandyObj* piece = board.candies().CandyAt(row, col);
+            if (piece == nullptr || piece->candy.skillType == SkillType::NONE)
+                continue;
+            resetCascade();
+            piece->Destroy();
+            co_await Wait{kDetonateStep};
+        }
+    }
+}
+
+void WinSequence::OverGameCalc() {
+    LevelManager& level = run_.level();
+    BoardScene& board = run_.board();
+    iScore = level.LevelScore;
+    iMove = level.iNowMove;
+    run_.context().record.Set(LevelRecord::kMoves, std::to_string(level.iNowMove));
+
+    std::vector<std::pair<int, int>> candidates;
+    for (int row = 0; row < board.height(); ++row)
+        for (int col = 0; col < board.width(); ++col) {
+            const CandyObj* piece = board.candies().CandyAt(row, col);
+            if (piece != nullptr && piece->candy.skillType == SkillType::NONE && piece->kind->type <= 6 &&
+                board.tops().TopAt(row, col) == nullptr)
+                candidates.emplace_back(row, col);
+        }
+
+    Random& rules = board.rules();
+    for (int index = 0; index < level.iNowMove; ++index) {
+        run_.hud().SetMovesView(level.iNowMove - 1 - index, 0.2 * index);
+        if (candidates.empty())
+            break;
+        const int count = static_cast<int>(candidates.size());
+        const int k = count > 1 ? rules.range(0, count - 1) : 0;
+        const auto [row, col] = candidates[static_cast<std::size_t>(k)];
+        candidates.erase(candidates.begin() + k);
+        const SkillType kind = GetRemainSkill(iScore, iMove);
+        sequences_.start(Convert(row, col, kind, winDelayTime * index));
+    }
+    sequences_.start(KillSkill(0.2 * level.iNowMove + kBeforeFiring));
+}
+
+Sequence WinSequence::Convert(int row, int col, SkillType kind, double delay) {
+    if (delay > 0)
+        co_await Wait{delay};
+    if (CandyObj* piece = run_.board().candies().CandyAt(row, col)) {
+        piece->ChangeToSkill(kind, false, true, true);
+        ++converted;
+    }
+}
+
+SkillType WinSequence::GetRemainSkill(int score, int moves) {
+    const LevelManager& level = run_.level();
+    auto randomLine = [this] {
+        return run_.board().rules().range(0, 100) < 50 ? SkillType::V_SKILL : SkillType::H_SKILL;
+    };
+    if (VisibleCells() >= 51) {
+        if (moves > 4)
+            return SkillType::C_5_SKILL;
+        return score <= level.levelMasteryScore1 ? randomLine() : SkillType::C_5_SKILL;
+    }
+    if (moves > 4)
+        return randomLine();
+    return score <= level.levelMasteryScore2 ? SkillType::C_5_SKILL : randomLine();
+}
+
+Sequence WinSequence::KillSkill(double delay) {
+    co_await Wait{delay};
+    BoardScene& board = run_.board();
+    for (;;) {
+        settle();
+        const bool rest = atRest(), specials = haveSkill();
+        if (rest && !specials)
+            break;
+        if (rest && specials) {
+            // Every special at once, in scan order, each a step later than the one before.
+            float index = 1;
+            for (int col = 0; col < board.width(); ++col)
+                for (int row = 0; row < board.height(); ++row) {
+                    CandyObj* piece = board.candies().CandyAt(row, col);
+                    if (piece == nullptr || piece->candy.skillType == SkillType::NONE ||
+                        piece->candy.State == CandyState::REMOVE ||
+                        piece->candy.State == CandyState::REMOVING)
+                        continue;
+                    resetCascade();
+                    piece->candy.RemoveIndex = index;
+                    index += 1;
+                    piece->Destroy();
+                }
+        }
+        co_await Wait{kPoll};
+    }
+    LevelManager& level = run_.level();
+    run_.context().user.SetLevelStarAndScore(level.iLevelIndex, level.iStarResult, level.LevelScore);
+    co_await Wait{kBeforeUnlock};
+    if (open_skill())
+        run_.ui().OpenPanel(UIPanelType::Unlook);
+    else
+        PlayWinAnim();
+}
+
+bool WinSequence::open_skill() {
+    const int passed = run_.context().user.iNowPassLevelID;
+    for (const Unlock& unlock : kUnlocks) {
+        if (unlock.level != passed)
+            continue;
+        DbKeyStore& db = run_.data().DB();
+        const std::string lock = DbKeys::DB_SkillOpen_(unlock.booster);
+        if (db.GetDBKey(lock, 0) != 1)
+            return false;
+        db.SaveDBKey(lock, 0);
+        run_.flags.FreeDropsID = passed == 11 ? 4 : passed == 5 ? 2 : unlock.booster;
+        return true;
+    }
+    return false;
+}
+
+void WinSequence::PlayWinAnim() {
+    WinScreen& screen = run_.winScreen();
+    screen.GoogleRewardGBForWin();
+    run_.hud().PlayHide();
+    screen.HideGirl();
+    screen.MoveWin();
+}
+
+} // namespace sl
