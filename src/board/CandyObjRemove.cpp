@@ -33,7 +33,7 @@ void CandyObj::Destroy() {
         candy.RemoveIndex = 0;
         return;
     }
-    // pending: the hint marks of the piece are hidden here (the hint display of the move search).
+    scene_.effects().HideTips(*this);
     const std::string& special = kind->specialtype;
     if (special == "200") {
         // pending: a collector is taken only by a blast that names it (its colour key goes to the

@@ -10,7 +10,8 @@ namespace sl {
 
 EffectSpawner::EffectSpawner(BoardScene& scene, Node& layer)
     : scene_(scene), layer_(layer),
-      bubbles_(std::make_unique<ScoreBubbles>(scene.level(), scene.sequenceRunner(), scene.tweens(), layer)) {
+      bubbles_(std::make_unique<ScoreBubbles>(scene.level(), scene.sequenceRunner(), scene.tweens(), layer)),
+      tips_(scene) {
     instance = this;
 }
 

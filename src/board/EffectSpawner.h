@@ -1,11 +1,15 @@
 #pragma once
 
+#include "board/CandyTips.h"
+#include "board/OrientationType.h"
+
 #include <list>
 #include <memory>
 
 namespace sl {
 
 class BoardScene;
+class CandyObj;
 class ClipPlayer;
 class Node;
 class ScoreBubbles;
@@ -30,6 +34,9 @@ class EffectSpawner final {
     // second later, in the digits of iCandyType (above 6: colour 1).
     void CreateScoreBubble(int row, int col, int iScore, int iCandyType);
     ScoreBubbles& scoreBubbles() { return *bubbles_; }
+    // The hint mark on one piece of the hinted move, and its end when the piece gets busy or goes.
+    void CandyTip(CandyObj& candy, OrientationType orientation) { tips_.CandyTip(candy, orientation); }
+    void HideTips(CandyObj& candy) { tips_.HideTips(candy); }
 
     std::size_t playingCount() const { return effects_.size(); }
 
@@ -45,6 +52,7 @@ class EffectSpawner final {
     Node& layer_;
     std::list<Effect> effects_;
     std::unique_ptr<ScoreBubbles> bubbles_;
+    CandyTips tips_;
 };
 
 } // namespace sl

@@ -4,6 +4,7 @@
 #include "board/CalcScore.h"
 #include "board/CandySpawner.h"
 #include "board/DropController.h"
+#include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
@@ -181,7 +182,8 @@ void GameLogic::TrySwap(CandyObj& pointer, CandyObj& selected) {
             data.iPandaCount = 1;
         }
     }
-    // pending: the hint marks of both pieces are hidden here (the hint display of the move search).
+    scene_.effects().HideTips(pointer);
+    scene_.effects().HideTips(selected);
     if (!candies.RuleChecker(pointer, selected))
         return;
     passLevel.ResetNowbCheckTipTime();

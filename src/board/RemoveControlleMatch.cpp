@@ -6,9 +6,11 @@
 #include "board/BoardSounds.h"
 #include "board/CalcScore.h"
 #include "board/CandySpawner.h"
+#include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/RemoveControlle.h"
+#include "board/StalemateCheck.h"
 #include "board/TopSpawner.h"
 #include "data/DataManager.h"
 
@@ -51,7 +53,7 @@ void RemoveControlle::CheckRemove() {
         marksWaiting = marksWaiting || marked(piece);
         if (piece.isBusy()) {
             logic.isTouch = false;
-            // pending: the piece's hint mark is hidden here (the hint display of the move search).
+            scene_.effects().HideTips(piece);
             pieceBusy = true;
         }
     });
@@ -427,9 +429,8 @@ void RemoveControlle::CheckCandyGroundRemove(const CandyObj& remover) {
             top->CheckByGroundRemove();
 }
 
-void RemoveControlle::CheckStalemateGoIEnumerator(bool /*bauto*/) {
-    // pending: the dead-board test on a board at rest (reshuffle, or the result check when no move
-    // is left).
+void RemoveControlle::CheckStalemateGoIEnumerator(bool bauto) {
+    stalemate_->CheckStalemateGoIEnumerator(bauto);
 }
 
 void RemoveControlle::CheckHuaSuo(int /*row*/, int /*col*/) {

@@ -3,8 +3,8 @@
 #include "board/BoardScene.h"
 #include "board/BoardSpace.h"
 #include "board/CandySpawner.h"
-#include "board/CandyTips.h"
 #include "board/CreateSkillFinder.h"
+#include "board/EffectSpawner.h"
 #include "board/HintSearch.h"
 #include "board/StalemateSearch.h"
 #include "board/TopSpawner.h"
@@ -15,7 +15,7 @@
 
 namespace sl {
 
-StalemateCheck::StalemateCheck(BoardScene& scene) : scene_(scene), tips_(scene), deal_(scene) {
+StalemateCheck::StalemateCheck(BoardScene& scene) : scene_(scene), deal_(scene) {
     isTargetCandy = [this](int candyType) { return wantedByGoal(candyType); };
     OpenResultUI = [] {
         Log::get().info("dead board with no moves left: the result check decides the level");
@@ -124,7 +124,7 @@ void StalemateCheck::CheckStalemateGoIEnumerator(bool bshuffle) {
         return;
     for (const auto& [cell, direction] : *hint)
         if (CandyObj* piece = scene_.candies().CandyAt(cell.r(), cell.c()))
-            tips_.CandyTip(*piece, direction);
+            scene_.effects().CandyTip(*piece, direction);
 }
 
 void StalemateCheck::DeadBoard() {

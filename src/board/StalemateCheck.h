@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/BoardDeal.h"
-#include "board/CandyTips.h"
 #include "board/MoveMap.h"
 #include "board/SearchBoard.h"
 
@@ -45,7 +44,6 @@ class StalemateCheck final {
     std::optional<MoveMap> BestHint();
 
     BoardDeal& deal() { return deal_; }
-    CandyTips& tips() { return tips_; }
 
     // pending: the armed in-level booster (SkillLevel.bskill_spoon) of the boosters room; nothing is
     // armed until it answers.
@@ -72,7 +70,6 @@ class StalemateCheck final {
     bool wantedByGoal(int candyType) const;
 
     BoardScene& scene_;
-    CandyTips tips_;
     SearchBoard board_;
     BoardDeal deal_;
 };
