@@ -6,7 +6,10 @@
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/RemoveControlle.h"
+#include "data/DataManager.h"
 #include "platform/Node.h"
+#include "platform/Tween.h"
+#include "platform/TweenRunner.h"
 
 namespace sl {
 
@@ -14,6 +17,9 @@ namespace {
 
 // The layer's picture stays a moment after it leaves the grid, under its removal effect.
 constexpr double kDeleteDelay = 0.03;
+constexpr double kCrackTime = 0.2;
+// The cookie tile, whose breaking the daily tasks count.
+constexpr const char* kCookie = "CO1";
 
 } // namespace
 
@@ -23,8 +29,11 @@ void BarrierObj::CheckRemove() {
     if (!kind->sound.empty())
         scene_.sounds().play(kind->sound, 0);
     scene_.logic().removeObj(GameLogic::kGround, *this, barrier.Key);
-    // pending: the layer's removal effect is shown at its cell.
+    if (barrier.Key == kCookie)
+        scene_.data().SetChallenge("killbg", 1);
     if (!kind->nextlevel.empty()) {
+        // The layer cracks and shows its next level.
+        scene_.tweens().play(node, Tween::of(TweenStep::punchScale({0.2f, 0.2f}, kCrackTime)));
         kind = &scene_.kinds().barrier(kind->nextlevel);
         barrier.Key = kind->key;
         barrier.Type = kind->type;
@@ -35,9 +44,10 @@ void BarrierObj::CheckRemove() {
     }
     const int row = barrier.Position.r(), col = barrier.Position.c();
     GribSpawner& grib = scene_.grib();
+    // The layer fades under its removal while it is kept the last moment.
+    scene_.tweens().play(node, Tween::of(TweenStep::fade(0, kDeleteDelay, Ease::Linear)));
     scene_.remove().DeleteLater(grib.BarrierArray.take(row, col), kDeleteDelay);
-    // pending: the buried objects under this cell check whether they are uncovered
-    // (IceCreamObj.checkRemove).
+    grib.CheckBuried(row, col);
 }
 
 } // namespace sl

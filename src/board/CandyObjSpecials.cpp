@@ -5,11 +5,6 @@
 
 namespace sl {
 
-void CandyObj::CheckRemoveTop() {
-    // pending: the fences of this cell and the facing sides of the four neighbouring cells lose one
-    // level (once per detection pass each).
-}
-
 void CandyObj::qingPing() {
     // pending: the wheel fills a segment of the quarter that was hit (once per swap) and clears the
     // board round it when all eight are full.

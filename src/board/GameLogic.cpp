@@ -5,6 +5,7 @@
 #include "board/CandySpawner.h"
 #include "board/DropController.h"
 #include "board/GribSpawner.h"
+#include "board/IceCreamObj.h"
 #include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
 #include "board/TopSpawner.h"
@@ -134,6 +135,20 @@ void GameLogic::removeObj(int kind, BarrierObj& object, const std::string& key) 
         return;
     object.isFly = true;
     report({kind, key, object.barrier.Position, object.node.position});
+}
+
+void GameLogic::removeObj(int kind, TopObj& object, const std::string& key) {
+    if (object.isFly)
+        return;
+    object.isFly = true;
+    report({kind, key, object.top.Position, object.node.position});
+}
+
+void GameLogic::removeObj(int kind, IceCreamObj& object, const std::string& key) {
+    if (object.isFly)
+        return;
+    object.isFly = true;
+    report({kind, key, object.iceCream.Position, object.node.position});
 }
 
 } // namespace sl

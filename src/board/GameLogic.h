@@ -18,6 +18,8 @@ namespace sl {
 class BarrierObj;
 class BoardScene;
 class CandyObj;
+class IceCreamObj;
+class TopObj;
 
 // The game screen's board controller: builds the board when the screen starts and runs the board's
 // heartbeat every frame (the settle step at most once per 0.05 s). Reached through
@@ -86,6 +88,8 @@ class GameLogic final {
     void removeRemoveObjListener(std::uint64_t id);
     void removeObj(int kind, CandyObj& object, const std::string& key);
     void removeObj(int kind, BarrierObj& object, const std::string& key);
+    void removeObj(int kind, TopObj& object, const std::string& key);
+    void removeObj(int kind, IceCreamObj& object, const std::string& key);
 
     // Gates kept by the rooms above the board: a panel open or opening, a booster playing or waiting
     // for its target. pending: the panel stack and the boosters install it; nothing blocks until then.

@@ -54,6 +54,9 @@ class GribSpawner final {
     bool CheckSubNull(int x, int y) const;
     // A ground layer laid during play; replaces one already there.
     BarrierObj& NewBarrier(int row, int col, const std::string& barrierkey);
+    // A ground layer has left (row, col): every buried object under that cell with no ground layer
+    // left on any of its cells is collected and leaves IceArray (see BuriedRules.cpp).
+    void CheckBuried(int row, int col);
 
     CellObj* CellAt(int row, int col) const { return CellObjArray.get(row, col); }
     // The cell kind of a position, with or without a cell (nullptr off the board).

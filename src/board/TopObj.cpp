@@ -32,6 +32,7 @@ void TopObj::SetFences(const std::string& sides) {
     topKey2 = top2 ? top.Key : std::string();
     topKey3 = top3 ? top.Key : std::string();
     topKey4 = top4 ? top.Key : std::string();
+    ShowFences();
 }
 
 void TopObj::MoveToCell(int row, int col) {

@@ -31,6 +31,17 @@ class TopObj final {
     void CheckByGroundRemove();
     // The hit from a blast passing a cell it cannot take: a chained top loses one ring.
     void RemoveTopBySuo();
+    // Fence hits from a removal (see FenceRules.cpp): every side of the cell at once, or one side
+    // (1 upper, 2 lower, 3 left, 4 right); each side loses at most one level per detection pass.
+    void RemvoeSZ();
+    void RemvoeSZ2(int side);
+    // The end-of-move jump of a flea onto a neighbouring colour piece; false when it stays.
+    bool jump();
+    // Takes another key of the GameTop table in place (a cage or chained top losing a level).
+    void ChangeKey(const std::string& key);
+    // The flea, cage, lock or chained top and its kind of hit.
+    static bool isFlea(const std::string& key) { return key == "T" || key == "T2"; }
+    static bool isChained(const std::string& key) { return key == "bgdj1" || key == "bgdj2" || key == "bgdj3"; }
 
     Top top;
     const TopKind* kind = nullptr;
@@ -55,10 +66,18 @@ class TopObj final {
     bool isRemoveSZ4 = false;
     bool isRemoveSZ5 = false;
     float speed = 0;
+    // The top has been reported to the goals.
+    bool isFly = false;
 
     Node& node;
 
   private:
+    // The hits that take the top off the board (after its animation) or lower it by one level.
+    void Leave(double delay);
+    void Split();
+    void ShowFences();
+    bool LowerSide(int side);
+
     BoardScene& scene_;
     Node& layer_;
 };

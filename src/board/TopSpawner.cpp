@@ -7,11 +7,13 @@
 
 namespace sl {
 
-TopSpawner::TopSpawner(BoardScene& scene, Node& layer) : scene_(scene), layer_(layer) {
+TopSpawner::TopSpawner(BoardScene& scene, Node& layer)
+    : scene_(scene), layer_(layer), sequences_(scene.sequenceRunner()) {
     spawn = this;
 }
 
 TopSpawner::~TopSpawner() {
+    sequences_.stopAll();
     TopObjArray.clear();
     if (spawn == this)
         spawn = nullptr;
