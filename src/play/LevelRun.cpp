@@ -4,6 +4,7 @@
 #include "board/GameLogic.h"
 #include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
+#include "board/StalemateCheck.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
 #include "platform/Log.h"
@@ -92,6 +93,14 @@ void LevelRun::installBoardHooks() {
     });
     logic.onMovesShown = [this](int moves, double delay) { hud_->SetMovesView(moves, delay); };
     logic.isOutsideBlocking = [this] { return outsideBlocking(); };
+    StalemateCheck& stalemate = board().remove().stalemate();
+    stalemate.isTargetCandy = [this](int candyType) { return goals_->isTargetCandy(candyType); };
+    stalemate.OpenResultUI = [this] {
+        flags.bSkillIng = false;
+        result_->OpenResultUI();
+    };
+    stalemate.StartCheckStalemate = [this] { reshuffle_->_StartCheckStalemate(true); };
+    stalemate.OpenLosePanel = [this] { OpenLosePanel(); };
     level().onResetLevelState = [this] {
         passLevel().isLevelStart = false;
         passLevel().isWinFlag = false;
@@ -107,6 +116,11 @@ void LevelRun::removeBoardHooks() {
     logic.removeRemoveObjListener(removeListener_);
     logic.onMovesShown = [](int, double) {};
     logic.isOutsideBlocking = [] { return false; };
+    StalemateCheck& stalemate = board().remove().stalemate();
+    stalemate.isTargetCandy = nullptr;
+    stalemate.OpenResultUI = nullptr;
+    stalemate.StartCheckStalemate = nullptr;
+    stalemate.OpenLosePanel = nullptr;
     level().onResetLevelState = nullptr;
 }
 

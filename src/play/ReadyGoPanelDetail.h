@@ -15,7 +15,7 @@ struct ReadyGoPanelDetail {
 
     void Bind(const PanelBinder& bind) {
         bind(Banner, "Banner");
-        bind(Level_Text, "Banner/Level");
+        bind(Level_Text, "Banner/TitleBar/Level");
         bind(Target_Text, "Banner/Target");
     }
 };

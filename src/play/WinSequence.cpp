@@ -1,6 +1,7 @@
 #include "play/WinSequence.h"
 
 #include "board/BoardScene.h"
+#include "board/CalcScore.h"
 #include "board/CandySpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
@@ -76,9 +77,10 @@ int WinSequence::VisibleCells() const {
     return cells;
 }
 
-// pending: the cascade level goes back to 1 before each special of the win is fired (CalcScore and
-// the combo sound of the scoring room).
-void WinSequence::resetCascade() const {}
+// Each special of the win is fired at cascade level 1.
+void WinSequence::resetCascade() const {
+    run_.board().score().ResetCascade();
+}
 
 Sequence WinSequence::WinRoutine() {
     LevelManager& level = run_.level();
