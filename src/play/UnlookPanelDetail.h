@@ -20,7 +20,7 @@ struct UnlookPanelDetail {
 
     void Bind(const PanelBinder& bind) {
         bind(bg_ft, "bg_ft");
-        bind(Title_Text, "bg_ft/Title");
+        bind(Title_Text, "bg_ft/TitleBar/Title");
         bind(Booster_Image, "bg_ft/Booster");
         bind(Icon_Image, "Icon");
         bind(S_ClaimButton_Button, "bg_ft/S_ClaimButton");
