@@ -31,8 +31,14 @@ bool grantedInLevelsOnly(const std::string& place) {
 PayManager::PayManager(DataManager& data, LevelManager& level, UserManager& user, AdService& ads,
                        const DeviceClock& clock, Hooks hooks)
     : data_(data), level_(level), user_(user), ads_(ads), clock_(clock), hooks_(std::move(hooks)) {
-    ads_.onRewardEarned([this](const std::string& place) { onVideoCompleted(place); });
+    listenToAds();
     pay = this;
+}
+
+// The service has one completion handler; taking it again before every video keeps the completions
+// here even after a screen that showed a video of its own took the handler for a while.
+void PayManager::listenToAds() {
+    ads_.onRewardEarned([this](const std::string& place) { onVideoCompleted(place); });
 }
 
 PayManager::~PayManager() {
@@ -48,6 +54,7 @@ bool PayManager::IsVideoReady() const {
 bool PayManager::PlayVideo(const std::string& place) {
     if (!ads_.isRewardedReady())
         return false;
+    listenToAds();
     ads_.showRewarded(place);
     return true;
 }

@@ -74,6 +74,7 @@ class PayManager final {
     void ResultPay(const std::string& key);
 
   private:
+    void listenToAds();
     void onVideoCompleted(const std::string& place);
     void countVideo();
     void grantLosePanelReplay();

@@ -79,6 +79,15 @@ TEST_F(PayManagerTest, EveryListenerHearsACompletionAndOnlyTheOneWhoseFlagIsSetG
     EXPECT_EQ(pay->VideosToday(), 1);
     EXPECT_EQ(stored(DbKeys::FB_videonum(clock.dayStamp())), 1);
     EXPECT_EQ(boosterRefreshes, 1);
+    heard.clear();
+
+    // A screen that took the service's handler for a video of its own gives it back with the next
+    // video played here.
+    ads.onRewardEarned({});
+    offerFlag = 1;
+    pay->PlayVideo("loseBuyStep");
+    ads.finish();
+    EXPECT_EQ(granted, 2);
 
     // A screen that has closed hears nothing more.
     heard.clear();
@@ -86,7 +95,7 @@ TEST_F(PayManagerTest, EveryListenerHearsACompletionAndOnlyTheOneWhoseFlagIsSetG
     pay->PlayVideo("winPlay");
     ads.finish();
     EXPECT_EQ(heard, (std::vector<std::string>{"other winPlay"}));
-    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(granted, 2);
 }
 
 TEST_F(PayManagerTest, TheLosePanelsReplayRestartsTheSelectedLevelAsARetry) {
