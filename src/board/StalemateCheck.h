@@ -45,21 +45,20 @@ class StalemateCheck final {
 
     BoardDeal& deal() { return deal_; }
 
-    // pending: the armed in-level booster (SkillLevel.bskill_spoon) of the boosters room; nothing is
-    // armed until it answers.
+    // The answers of the level run and the boosters above the board, filled in while a level runs
+    // (LevelRun, SkillLevel). Without them (a bare board, the tools) the defaults stand: no booster
+    // is armed; a colour is wanted when a goal of the loaded level names its plain key; the result
+    // check is only logged; a dead board is dealt again at once, its pieces shown on their new cells;
+    // a board that cannot be dealt is logged as lost and keeps isRestChange set.
+    // SkillLevel.bskill_spoon: a booster is armed.
     std::function<bool()> isBoosterArmed = [] { return false; };
-    // pending: PassLevel.isTargetCandy of the level controller, counting the goals down as pieces are
-    // collected; until then a colour is wanted when a goal of the loaded level names its plain key.
+    // PassLevel.isTargetCandy: an open goal still wants the colour.
     std::function<bool(int candyType)> isTargetCandy;
-    // pending: DataManager.bSkillIng cleared and GamePanelUI.OpenResultUI of the level controller (the
-    // result check that waits for the board and opens the continue offer); until then it is logged.
+    // DataManager.bSkillIng cleared and GamePanelUI.OpenResultUI: a dead board with no moves left.
     std::function<void()> OpenResultUI;
-    // pending: PassLevel._StartCheckStalemate(true) of the level controller (the gathering flight, the
-    // deal flown out, isRestChange held 1.5 s, the result check when no moves are left); until then
-    // the deal is made at once, the pieces are shown on their new cells and isRestChange is cleared.
+    // PassLevel._StartCheckStalemate(true): the reshuffle of a dead board in play.
     std::function<void()> StartCheckStalemate;
-    // pending: DataManager.bSkillIng cleared and the lose panel of the level controller, when a
-    // reshuffle cannot make a deal; until then it is logged and the reshuffle flag stays set.
+    // DataManager.bSkillIng cleared and the lose panel: a reshuffle that cannot make a deal.
     std::function<void()> OpenLosePanel;
 
   private:
