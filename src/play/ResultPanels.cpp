@@ -14,6 +14,7 @@
 #include "play/LoseBuyStepPanel.h"
 #include "play/LosePanel.h"
 #include "play/ResultCheck.h"
+#include "play/SkillLevel.h"
 #include "play/WinScreen.h"
 #include "progress/PayManager.h"
 #include "ui/UI.h"
@@ -71,9 +72,11 @@ ResultPanelContext::LevelHooks ResultPanelContext::levelRun() {
         if (LevelRun::action)
             LevelRun::action->winScreen().ResAdForWinUI();
     };
-    // pending: the boosters room puts an armed booster away here (SkillLevel.CloseSkill), and the
-    // level screen plays its main character's lose animation; until then both do nothing.
-    hooks.CloseSkill = [] {};
+    hooks.CloseSkill = [] {
+        if (SkillLevel::action)
+            SkillLevel::action->CloseSkill();
+    };
+    // pending: the level screen plays its main character's lose animation here; until then nothing.
     hooks.PlayLoseAnimation = [] {};
     return hooks;
 }
