@@ -114,8 +114,11 @@ Sequence ResultCheck::loseAnimation(bool bcontinue) {
         co_return;
     }
     co_await PollUntil{kLosePoll, [&boss] { return !boss.CharactersAnimating(); }};
+    // The characters mourn once per out-of-moves episode, however often the end is reported.
+    const bool first = !buySetupDone;
     OpenBuySetupUI();
-    boss.PlayCharacters(BossLevel::Mood::Lose);
+    if (first)
+        boss.PlayCharacters(BossLevel::Mood::Lose);
 }
 
 void ResultCheck::OpenBuySetupUI() {
