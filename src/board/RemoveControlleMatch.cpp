@@ -433,10 +433,6 @@ void RemoveControlle::CheckStalemateGoIEnumerator(bool bauto) {
     stalemate_->CheckStalemateGoIEnumerator(bauto);
 }
 
-void RemoveControlle::CheckHuaSuo(int /*row*/, int /*col*/) {
-    // pending: walk the chain from this "topQ" top and release it when no chained top holds it.
-}
-
 void RemoveControlle::PlayLater(std::string key, double delay) {
     sequences_.start(playAfter(std::move(key), delay));
 }
