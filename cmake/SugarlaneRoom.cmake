@@ -29,7 +29,7 @@ endfunction()
 
 # One test program per room; every TEST becomes its own CTest entry.
 function(sugarlane_room_tests name)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS T_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -42,6 +42,6 @@ function(sugarlane_room_tests name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE SUGARLANE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/assets"
                                              SUGARLANE_TEST_BINARY="$<TARGET_FILE:${name}>")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${T_ENV}")
+  # Window tests choose SDL's headless drivers themselves (tests/platform/sdl/HeadlessDrivers.cpp).
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
