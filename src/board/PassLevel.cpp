@@ -40,6 +40,19 @@ std::vector<CandyObj*> PassLevel::whiteList(bool withoutYellow) const {
     return cells;
 }
 
+bool PassLevel::haveSkill() const {
+    bool any = false;
+    board_.candies().CandyObjArray.forEach(
+        [&](const CandyObj& piece) { any = any || piece.candy.skillType != SkillType::NONE; });
+    return any;
+}
+
+// pending: the launchers and stripers keep their shooting and ready marks (isFSQShooting,
+// isFSQReady) once their shots are built; until then none is ever shooting.
+bool PassLevel::isFsqShooting() const {
+    return false;
+}
+
 std::vector<CandyObj*> PassLevel::GetSwitchSkillPos_White_List2() const {
     return whiteList(true);
 }

@@ -44,6 +44,10 @@ class PassLevel final {
     // The hint timer: ticks of 0.1 s since the player last acted, and the hint period.
     int iNowbCheckTipTime = 0;
     int bCheckTipTime = 50;
+    // The win's clearing of the specials left on the board is running.
+    bool bReadyWinUI = false;
+    // Where goal characters enter from: their vertical anchor in the world.
+    float fSpriteY = 7.3f;
 
     // What the ready banner does when it closes, for runs without one (the headless tool, tests).
     void MarkLevelStarted();
@@ -57,6 +61,10 @@ class PassLevel final {
     // rows from the bottom, columns from the left. List2 also leaves out the yellow candy "B".
     std::vector<CandyObj*> GetSwitchSkillPos_White_List2() const;
     std::vector<CandyObj*> GetSwitchSkillPos_White_List3() const;
+    // Some piece on the board carries a special.
+    bool haveSkill() const;
+    // A launcher or striper is shooting or ready to (isFSQShooting, isFSQReady).
+    bool isFsqShooting() const;
 
   private:
     std::vector<CandyObj*> whiteList(bool withoutYellow) const;

@@ -47,10 +47,8 @@ bool ResultCheck::BoardSettled() const {
     bool wheelClearing = false;
     board.candies().CandyObjArray.forEach(
         [&](const CandyObj& piece) { wheelClearing = wheelClearing || piece.isUseQP; });
-    // pending: the launchers' and stripers' shots (isFSQShooting, isFSQReady) of the blockers room
-    // are tested here once they exist.
-    return board.isCanUseSkill(true) && run_.goals().flyCount == 0 && !board.drop().isUserTransfer &&
-           !board.drop().nowUserTransfer && !wheelClearing;
+    return !run_.passLevel().isFsqShooting() && board.isCanUseSkill(true) && run_.goals().flyCount == 0 &&
+           !board.drop().isUserTransfer && !board.drop().nowUserTransfer && !wheelClearing;
 }
 
 bool ResultCheck::GoalOpen() const {

@@ -60,13 +60,6 @@ bool WinSequence::atRest() const {
     return run_.board().isCanUseSkill(true);
 }
 
-bool WinSequence::haveSkill() const {
-    bool any = false;
-    run_.board().candies().CandyObjArray.forEach(
-        [&](const CandyObj& piece) { any = any || piece.candy.skillType != SkillType::NONE; });
-    return any;
-}
-
 int WinSequence::VisibleCells() const {
     const BoardScene& board = run_.board();
     int cells = 0;
@@ -84,20 +77,21 @@ void WinSequence::resetCascade() const {
 
 Sequence WinSequence::WinRoutine() {
     LevelManager& level = run_.level();
+    PassLevel& pass = run_.passLevel();
     co_await Wait{kPoll};
     co_await PollUntil{kPoll, [&level] { return level.isPlayTipWinUI; }};
     // Clearing: the specials still on the board go off one by one.
-    bReadyWinUI = true;
+    pass.bReadyWinUI = true;
     for (;;) {
         settle();
-        const bool rest = atRest(), specials = haveSkill();
+        const bool rest = atRest(), specials = pass.haveSkill();
         if (rest && specials)
             sequences_.start(Fase_detonate());
         if (rest && !specials)
             break;
         co_await Wait{kPoll};
     }
-    bReadyWinUI = false;
+    pass.bReadyWinUI = false;
     run_.hud().DescMoves_Img();
     // pending: the ribbon effect of the win plays here once the effects exist.
     co_await Wait{kBeforeBonus};
@@ -177,9 +171,10 @@ SkillType WinSequence::GetRemainSkill(int score, int moves) {
 Sequence WinSequence::KillSkill(double delay) {
     co_await Wait{delay};
     BoardScene& board = run_.board();
+    const PassLevel& pass = run_.passLevel();
     for (;;) {
         settle();
-        const bool rest = atRest(), specials = haveSkill();
+        const bool rest = atRest(), specials = pass.haveSkill();
         if (rest && !specials)
             break;
         if (rest && specials) {

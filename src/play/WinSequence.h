@@ -36,13 +36,9 @@ class WinSequence final {
     // The first-time star gold, the display's "hide", and the win screen.
     void PlayWinAnim();
 
-    // Any special on the board.
-    bool haveSkill() const;
     // Visible cells that exist.
     int VisibleCells() const;
 
-    // Set by the level-complete banner's wait; cleared when the board has been cleared after a win.
-    bool bReadyWinUI = false;
     // The score and moves the bonus phase works from, fixed when it starts.
     int iScore = 0;
     int iMove = 0;
