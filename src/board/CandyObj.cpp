@@ -92,6 +92,11 @@ void CandyObj::InitCandyObj(int row, int col, const std::string& key, int iCreat
     candy.skillType = skill;
     candy.nowSkillType = skill;
     isQingpingList = {};
+    isQingping = {};
+    iFsqCount = 0;
+    isFSQReady = false;
+    isFSQShooting = false;
+    jarKey.clear();
     isFly = false;
     isUseQP = false;
     issuoding = false;
@@ -111,8 +116,8 @@ void CandyObj::showPicture(const std::string& partIndex) {
     picture.position = shapeOffset(kind->shape);
     // A covered part of a multi-cell piece stands in the grid but only the part "0" is drawn.
     picture.visible = partIndex == "0";
-    // pending: the figures of the jar and wheel kinds (specialtype "200", "205") are set up here for
-    // part "0" by the blockers' own display; until then they show as a plain picture.
+    // The jar's content and the wheel's segments are added as they fill.
+    ResetFigure();
 }
 
 std::string CandyObj::PictureName(const std::string& key, SkillType skill) {

@@ -130,6 +130,29 @@ class CandyObj final {
     void AddCandyFM(const std::string& key);
     void AddCandyFSQ();
     void AddJNFSQ();
+    // The wheel's clear-screen wave, ring by ring round its 2×2 block (see WheelRules.cpp).
+    void PDestroyQP();
+    // The part 0 of a 2×2 piece (the jar, the wheel) this part belongs to; itself for part 0.
+    CandyObj* Anchor() const;
+
+    // Chocolate (see ChocolateRules.cpp). The free neighbours it may spread onto: colour pieces at
+    // rest with no special and no top.
+    std::vector<CandyObj*> getJelly() const;
+    // The neighbours with key "GD" outside a cage.
+    int getJellyCount() const;
+    // Turns one free neighbour drawn at random into chocolate (mode 1 from "GD", 3 from "GD2");
+    // false when none is free.
+    bool Jelly(int mode);
+    // Thick chocolate thickens one "GD" neighbour drawn at random.
+    bool UpJelly();
+    // The chocolate fountain turns one free neighbour of its own into chocolate.
+    bool JellyMachine();
+    // Becomes chocolate: levels 1 and 3 "GD", level 2 "GD2".
+    void changetojelly(int level);
+    // A mood candy takes a new colour as the refill would draw one (see ColourChangeRules.cpp).
+    void ChangeColorCandy();
+    // Takes another GameObj key in place: its row, colour and look, keeping its special.
+    void SetKey(const std::string& key);
     // A double colour bomb's effect runs this long before the piece goes.
     static constexpr double kDoubleBombWait = 3.4;
 
@@ -156,6 +179,14 @@ class CandyObj final {
     bool issuoding = false;
     // The plain colour key ("A" … "F") of the line blast that removed the piece.
     std::string removeBySkillKey;
+    // The wheel's eight segments.
+    std::array<bool, 8> isQingping{};
+    // Launchers and stripers: hits toward the next shot, ready to fire, shots on their way.
+    int iFsqCount = 0;
+    bool isFSQReady = false;
+    bool isFSQShooting = false;
+    // The colour key the jar took in last ("AF" … "FF").
+    std::string jarKey;
     Node& node;
 
   private:
@@ -167,6 +198,12 @@ class CandyObj final {
     Sequence ClearFlyMarkLater();
     // The square special shakes, waits for the board to stop moving, and goes.
     Sequence SquareSelfDestruct();
+    // Blockers: the decorations of the jar and the wheel; a launcher (or striper) charging and
+    // firing once the board is idle; the wheel's wave.
+    void ResetFigure();
+    void Charge(bool striper);
+    Sequence FireWhenIdle(bool striper);
+    Sequence WheelWave();
     void walk(Position from, int colourType, int dRow, int dCol, std::vector<CandyObj*>& into) const;
     std::vector<CandyObj*> run(Position position, int colourType, int dRow, int dCol) const;
     std::vector<CandyObj*> line(Position position, int colourType, CandyObj* extra, int dRow, int dCol) const;

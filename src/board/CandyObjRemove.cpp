@@ -25,6 +25,7 @@ constexpr const char* kRemoveClip = "remove";
 constexpr const char* kLateSound = "cake_1";
 constexpr double kLateSoundDelay = 0.3;
 constexpr const char* kJam = "PDB";
+constexpr const char* kChocolate = "GD";
 
 } // namespace
 
@@ -36,8 +37,13 @@ void CandyObj::Destroy() {
     scene_.effects().HideTips(*this);
     const std::string& special = kind->specialtype;
     if (special == "200") {
-        // pending: a collector is taken only by a blast that names it (its colour key goes to the
-        // goals); a match or a neighbour never removes it.
+        // The jar is never removed: a line blast through it drops its colour in.
+        if (candy.isSkillRemove && !removeBySkillKey.empty())
+            AddCandyFM(removeBySkillKey);
+        candy.isSkillRemove = false;
+        candy.isSkillRemoveC = false;
+        removeBySkillKey.clear();
+        candy.State = CandyState::NONE;
         return;
     }
     if (special == "202") {
@@ -106,7 +112,11 @@ Sequence CandyObj::RemoveSequence() {
     if (candy.skillType != SkillType::NONE && !candy.isRemoveMove)
         fired = RemoveSkill();
     if (!fired) {
-        // pending: a piece carrying jelly also plays the jelly effect here.
+        if (candy.Key == kChocolate) {
+            // Chocolate splashes as it goes.
+            Node& splash = node.createChild("Jelly");
+            splash.picture = "Effect/jelly/0";
+        }
         PlayRemoveAnimation();
     }
 }

@@ -20,11 +20,6 @@ RemoveControlle::~RemoveControlle() {
         instance = nullptr;
 }
 
-void RemoveControlle::_checkAction() {
-    // pending: the end-of-move actions of the blockers (fleas jump, chocolate spreads, colour pieces
-    // change) once the player's move has settled.
-}
-
 std::optional<RemoveControlle::MoveMap> RemoveControlle::CheckStalemate(bool isLock, bool isTask,
                                                                         bool bBarrier) {
     return stalemate_->CheckStalemate(isLock, isTask, bBarrier);

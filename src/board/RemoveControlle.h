@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,8 +84,27 @@ class RemoveControlle final {
     // A ground layer off the grid that is kept (and shown) a moment longer.
     void DeleteLater(std::unique_ptr<BarrierObj> ground, double delay);
 
-    // The end-of-move actions, once per settled player move.
+    // The end-of-move actions, once per settled player move (see EndOfMoveActions.cpp): the cascade
+    // praise, the fleas' jumps, chocolate spreading and thickening, the chocolate fountains and the
+    // mood candies' new colours.
     void _checkAction();
+    // The cake refill check of the level controller at the end of a move: 0.1 s later, with no cake
+    // on the board and cake goals open the next new piece at a cake cell is a cake; with two or
+    // more on the board none is owed.
+    void checkAddDangao();
+    // A free neighbour for chocolate: a colour piece at rest with no special and no top.
+    bool CheckCanJelly(int row, int col) const;
+    // The chocolate pieces ("GD" and "GD2") on the board.
+    int JellyCount() const;
+
+    // Hooks of the rooms above the board. pending: the game screen installs the sound player's
+    // cascade praise (SoundController.PlayDoubleSonudLv, from the level the last cascade reached).
+    std::function<void(int cascadeLevel)> PlayDoubleSonudLv = [](int) {};
+    // pending: the level controller installs its chocolate counter (refreshTarget): told the
+    // chocolate on the board after every spread.
+    std::function<void(int count)> refreshTarget = [](int) {};
+    // pending: the level controller answers how many cakes its goals still want.
+    std::function<int()> dangaoGoalsLeft = [] { return 0; };
 
     // Points a plain line of three pays through its middle piece.
     static constexpr int kLineScore = 60;
@@ -111,6 +131,7 @@ class RemoveControlle final {
                           const std::vector<CandyObj*>& horizontal) const;
     Sequence playAfter(std::string key, double delay);
     Sequence keepFor(std::unique_ptr<BarrierObj> ground, double delay);
+    Sequence addDangaoLater();
 
     BoardScene& scene_;
     std::unique_ptr<StalemateCheck> stalemate_;
