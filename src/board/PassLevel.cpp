@@ -47,10 +47,11 @@ bool PassLevel::haveSkill() const {
     return any;
 }
 
-// pending: the launchers and stripers keep their shooting and ready marks (isFSQShooting,
-// isFSQReady) once their shots are built; until then none is ever shooting.
 bool PassLevel::isFsqShooting() const {
-    return false;
+    bool shooting = false;
+    board_.candies().CandyObjArray.forEach(
+        [&](const CandyObj& piece) { shooting = shooting || piece.isFSQShooting || piece.isFSQReady; });
+    return shooting;
 }
 
 std::vector<CandyObj*> PassLevel::GetSwitchSkillPos_White_List2() const {
