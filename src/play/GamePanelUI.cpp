@@ -78,6 +78,8 @@ void GamePanelUI::Start() {
                           : 0);
     UpdateStar(0, 0);
     setText(kScoreText, std::to_string(services_.level.LevelScore));
+    // The level's moves as loaded; the level run shows them again once the goals are set up.
+    setText(kMovesText, std::to_string(std::max(services_.level.iNowMove, 0)));
     services_.level.onScoreProgress = [this](int star, float progress) {
         UpdateScoreprogressUI(star, progress);
     };

@@ -7,6 +7,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "play/GamePanelUI.h"
 #include "progress/LivesClock.h"
 #include "progress/ProgressPanels.h"
 #include "progress/UserManager.h"
@@ -128,6 +129,17 @@ UIContext Game::uiContext() {
 
 void Game::registerPanels() {
     uiManager_->RegisterScreen<LoadFailUI>(EnumUIType::LoadFail);
+    uiManager_->RegisterScreen(EnumUIType::GamePanelUI, [this] {
+        return std::make_unique<GamePanelUI>(
+            GamePanelUI::Services{.data = *data_,
+                                  .level = *level_,
+                                  .ui = *ui_,
+                                  .ads = *services_.ads,
+                                  .analytics = *services_.analytics,
+                                  .deviceClock = *deviceClock_,
+                                  .clips = clips_,
+                                  .playSound = [this](const std::string& key) { sound_->playNow(key); }});
+    });
     ui_->RegisterPanel(UIPanelType::Setting, [this] { return std::make_unique<SettingPanel>(*this); });
     ui_->RegisterPanel(UIPanelType::SelectLanguage,
                        [this] { return std::make_unique<SelectLanguagePanel>(*this); });
@@ -151,6 +163,9 @@ void Game::frame() {
 
 void Game::OnApplicationPause(bool paused) {
     initGame_->OnApplicationPause(paused);
+    // During a level, coming back pauses it.
+    if (GamePanelUI::action)
+        GamePanelUI::action->OnApplicationPause(paused);
 }
 
 void Game::loadClips() {

@@ -5,6 +5,8 @@
 #include "data/LevelManager.h"
 #include "platform/DataError.h"
 #include "platform/Node.h"
+#include "play/GameSceneUI.h"
+#include "play/GameUI.h"
 #include "shell/Game.h"
 #include "shell/LanguageSettings.h"
 #include "shell/SceneManager.h"
@@ -25,6 +27,8 @@ GameScene::GameScene(Game& game) : Scene(game, EnumSceneType::GameScene, "GameSc
 
 GameScene::~GameScene() {
     game().sound().isWinFlag = nullptr;
+    game().sound().ShowEffectText = nullptr;
+    sceneUI_.reset();
 }
 
 void GameScene::Load() {
@@ -47,11 +51,12 @@ void GameScene::Load() {
                                                                .rules = game().randoms().rules,
                                                                .sounds = game().sound(),
                                                                .screenWidth = screen.x,
-                                                               .screenHeight = screen.y},
+                                                               .screenHeight = screen.y,
+                                                               .input = &game().input()},
                                           world());
-    // pending: the level controller (PassLevel) raises this itself once it is built; until then the
-    // game screen stands in for it so the board settles, refills and plays.
-    board_->passLevel().present = true;
+    // pending: the level controller raises these itself (the ready banner starts the level when it
+    // closes); until it is hosted here the game screen starts the level at once so it can be played.
+    board_->passLevel().MarkLevelStarted();
     game().sound().isWinFlag = [this] { return board_->passLevel().isWinFlag; };
     board_->onBuildError = [this](const DataError& error) {
         SceneManager& scenes = game().scenes();
@@ -59,6 +64,23 @@ void GameScene::Load() {
         scenes.ChangeScene(EnumSceneType::LevelScene);
     };
     board_->Start();
+}
+
+void GameScene::OnEnter() {
+    sceneUI_ =
+        std::make_unique<GameSceneUI>(game().uiManager(), canvas(), game().data(), game().clips(),
+                                      [this] { game().scenes().ChangeScene(EnumSceneType::LevelScene); });
+    sceneUI_->Start();
+    game().sound().ShowEffectText = [](const std::string& word) {
+        if (GameUI::action)
+            GameUI::action->ShowEffectText(word);
+    };
+    // The display shows the level's caption; the back button keeps to the corner under its pause
+    // button until the pause panel takes over the way back to the map.
+    layoutNode("GameScene/Level").visible = false;
+    Node& back = layoutNode("GameScene/BackButton");
+    back.position = {236, 340, 0};
+    back.scale = {0.7f, 0.7f};
 }
 
 void GameScene::OnBackButton() {

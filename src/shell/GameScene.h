@@ -7,6 +7,7 @@
 namespace sl {
 
 class BoardScene;
+class GameSceneUI;
 
 // One level's screen: it hosts the board of the selected level, which loads the level and builds
 // itself when the screen loads. A level that cannot be played sends the player back to the map with
@@ -17,6 +18,8 @@ class GameScene final : public Scene {
     ~GameScene() override;
 
     void Load() override;
+    // Shown: the in-game display opens over the board.
+    void OnEnter() override;
     // The back button: to the map.
     void OnBackButton();
 
@@ -24,6 +27,7 @@ class GameScene final : public Scene {
 
   private:
     std::unique_ptr<BoardScene> board_;
+    std::unique_ptr<GameSceneUI> sceneUI_;
 };
 
 } // namespace sl
