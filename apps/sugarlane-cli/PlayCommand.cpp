@@ -3,24 +3,20 @@
 #include "board/BarrierObj.h"
 #include "board/BoardDriver.h"
 #include "board/BoardScene.h"
-#include "board/BoardSounds.h"
 #include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
 #include "board/PassLevel.h"
 #include "board/TopSpawner.h"
-#include "data/DataManager.h"
 #include "data/LevelManager.h"
-#include "platform/ClipTable.h"
 #include "platform/DataError.h"
 #include "platform/DeviceClock.h"
-#include "platform/GameClock.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
 #include "platform/SettingsStore.h"
-#include "platform/headless/ScriptedFinger.h"
+#include "play/LevelGoals.h"
+#include "play/LevelRecord.h"
+#include "play/LevelRun.h"
+#include "play/PlayStage.h"
+#include "play/WinScreen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +32,11 @@
 namespace sl {
 
 namespace {
+
+// After the last swap the level's own sequences run on at most this long, and the board must wait
+// this long for the player's next swap before the run counts as still playing.
+constexpr double kRunOutSeconds = 600;
+constexpr double kPlayerTurnSeconds = 1;
 
 struct PlayArgs {
     int level = 0;
@@ -175,35 +176,68 @@ nlohmann::ordered_json boardJson(const BoardScene& board, const LevelManager& le
     return out;
 }
 
+// What the level's own sequences came to once no swap was left: the win screen's next button shown
+// ("won"), the continue offer open ("offer"), the lose panel open ("lost"), or the level still on
+// with the board waiting for the player's next swap or the time up ("playing").
+std::string runLevelOut(PlayStage& stage) {
+    LevelRun& run = stage.run();
+    const PassLevel& pass = stage.board().passLevel();
+    const double until = stage.clock.time() + kRunOutSeconds;
+    double readySince = -1;
+    for (;;) {
+        if (run.winScreen().nextShown)
+            return "won";
+        if (run.losePanelRequested || pass.isLoseFlag)
+            return "lost";
+        if (run.offersOpened > 0)
+            return "offer";
+        // The board takes the next swap and nothing of the level is pending any more.
+        const bool waiting = !pass.isWinFlag && stage.level.iNowMove > 0 && run.goals().flyCount == 0 &&
+                             stage.driver().Ready();
+        if (!waiting)
+            readySince = -1;
+        else if (readySince < 0)
+            readySince = stage.clock.time();
+        else if (stage.clock.time() - readySince >= kPlayerTurnSeconds)
+            return "playing";
+        if (stage.clock.time() >= until)
+            return "playing";
+        stage.clock.advanceFrame();
+    }
+}
+
+// The counters as shown (on floor-cover levels the open floor cells), or the level's goals before
+// they are set up.
+std::vector<LevelObject> shownGoals(PlayStage& stage) {
+    std::vector<LevelObject> goals;
+    for (const LevelRecord::Goal& goal : stage.run().goals().Shown())
+        goals.push_back({goal.key, goal.left});
+    if (goals.empty())
+        goals = stage.level.levelTpye == LevelsType::WOLF ? stage.level.ObjWolfTarget : stage.level.ObjTarget;
+    return goals;
+}
+
 int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
             const std::vector<SwapOrder>& orders) {
     try {
-        auto store = saveGiven ? SettingsStore::open(options.savePath) : SettingsStore::openInMemory();
-        // As start-up does: levels 1 … 100 play their variant files.
-        store->setInt("DB_Level_10_Type", 2);
-        store->setInt("DB_Level_Type", 2);
-
-        Resources resources(options.dataDir);
-        DataManager data(resources);
-        data.setSettingsStore(store.get());
-        data.LocalStaticLoadData();
-        const ClipTable clips = ClipTable::load(resources);
-
-        RealDeviceClock deviceClock;
-        Randoms randoms(options.seed);
-        LevelManager level(data, *store, deviceClock, randoms.presentation);
+        PlayStage stage(PlayStage::Options{.dataDir = options.dataDir,
+                                           .store = saveGiven ? SettingsStore::open(options.savePath)
+                                                              : SettingsStore::openInMemory(),
+                                           .seed = options.seed});
+        // Dates in the save as the player's clock tells them; nothing printed depends on them.
+        stage.deviceClock.set(RealDeviceClock().now());
         if (args.levelFile.empty()) {
-            data.iSelectNowLv = args.level;
-            level.LoadLevelData();
+            stage.Play(args.level);
         } else {
             // The level number comes from the file name ("lv12_1.json" is level 12), else 0.
             std::smatch number;
             const std::string name = std::filesystem::path(args.levelFile).filename().string();
-            data.iSelectNowLv = std::regex_search(name, number, std::regex("^lv([0-9]{1,6})"))
-                                    ? std::stoi(number[1].str())
-                                    : 0;
-            level.LoadLevelText(readFile(args.levelFile), args.levelFile);
+            const int level = std::regex_search(name, number, std::regex("^lv([0-9]{1,6})"))
+                                  ? std::stoi(number[1].str())
+                                  : 0;
+            stage.PlayText(readFile(args.levelFile), args.levelFile, level);
         }
+        const LevelManager& level = stage.level;
 
         for (const SwapOrder& order : orders) {
             const Size size = level.GribVisibleSize;
@@ -215,32 +249,34 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
             }
         }
 
-        GameClock clock;
-        Input input;
-        ScriptedFinger finger(clock, input);
-        SilentBoardSounds sounds;
-        Node world;
-        BoardScene::Services services{data, level, clock, clips, randoms.rules, sounds};
-        services.input = &input;
-        BoardScene board(services, world);
-        board.Start(false);
-        clock.advanceFrame();
-        if (board.buildError())
-            throw *board.buildError();
-        board.passLevel().MarkLevelStarted();
+        // The board is built at the end of the first frame.
+        stage.clock.advanceFrame();
+        if (stage.board().buildError())
+            throw *stage.board().buildError();
 
-        BoardDriver driver(board, clock, finger);
+        // Each swap is made once the ready banner has let the board take moves.
+        BoardDriver& driver = stage.driver();
         std::vector<bool> accepted;
         for (const SwapOrder& order : orders)
             accepted.push_back(driver.Swap(order.row, order.col, order.direction));
-        if (!driver.RunToRest())
-            std::cerr << "sugarlane-cli play: the board did not come to rest within "
-                      << BoardDriver::kRestWait << " s of game time; printing it as it stands\n";
+        const std::string result = runLevelOut(stage);
 
-        if (args.json)
-            std::cout << boardJson(board, level, accepted).dump() << "\n";
-        else
+        const BoardScene& board = stage.board();
+        if (args.json) {
+            nlohmann::ordered_json out = boardJson(board, level, accepted);
+            nlohmann::ordered_json goals = nlohmann::ordered_json::array();
+            for (const LevelObject& goal : shownGoals(stage))
+                goals.push_back({{"key", goal.key}, {"value", goal.value}});
+            out["goals"] = std::move(goals);
+            out["result"] = result;
+            std::cout << out.dump() << "\n";
+        } else {
             printText(std::cout, board, level, accepted);
+            std::cout << "goals:";
+            for (const LevelObject& goal : shownGoals(stage))
+                std::cout << ' ' << goal.key << '=' << goal.value;
+            std::cout << "\nresult: " << result << '\n';
+        }
         return 0;
     } catch (const DataError& e) {
         std::cerr << "sugarlane-cli play: " << e.what() << "\n";

@@ -7,14 +7,19 @@
 namespace sl {
 
 // "play (--level N | --level-file PATH) [--seed S] [--save S] [--swap "R C DIR"]... [--json]":
-// prepares the store as start-up does, builds the level's board, starts the level as the ready banner
-// does when it closes and plays it on the fixed frame step with a 540×960 headless screen. Each
-// --swap is a drag of the scripted finger from the centre of cell (R, C) (row 0 at the bottom) 60
-// pixels toward up, down, left or right, made as soon as the board takes input; one that cannot be
-// made within 60 s of game time is reported as not accepted. After the last swap the board runs to
-// rest, and the board, the moves left, the score and the stars are printed (as JSON with --json).
-// The same seed and swaps always give the same output. A level or table that cannot be used prints
-// the data error and exits with 1; a malformed --swap exits with 2.
+// plays a level headless as the game does, on the fixed frame step with a 540×960 screen: the level's
+// board, its level run and its panels, with the save prepared as start-up does. The ready banner
+// opens and lets the board take moves after its second; each --swap is a drag of the scripted finger
+// from the centre of cell (R, C) (row 0 at the bottom) 60 pixels toward up, down, left or right, made
+// as soon as the board takes input; one that cannot be made within 60 s of game time is reported as
+// not accepted. After the last swap the level's own sequences run on (goal icons, the win sequence to
+// the win screen, the result check) until the next step needs a player: the win screen's next button
+// shown ("won"), the continue offer open ("offer"), the lose panel open ("lost"), or the board waiting
+// a second for the next swap, or 600 s of game time ("playing"). Printed: the board, the moves left,
+// the score, the stars, the goal counters as shown (on floor-cover levels the open floor cells) and
+// the result, as JSON with --json ("goals": [{"key", "value"}...], "result"). The same seed and swaps
+// always give the same output. A level or table that cannot be used prints the data error and exits
+// with 1; a malformed --swap exits with 2.
 void addPlayCommand(CLI::App& app, LaunchOptions& options);
 
 } // namespace sl
