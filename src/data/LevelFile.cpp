@@ -235,6 +235,9 @@ LevelFile LevelFile::read(std::string_view text, const std::string& fileName, co
     } catch (const nlohmann::json::parse_error& e) {
         throw DataError(fileName, "byte " + std::to_string(e.byte),
                         "not valid JSON (" + std::string(e.what()) + ")");
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for any type, and the like: still a file a person must fix.
+        throw DataError(fileName, "", "not valid JSON (" + std::string(e.what()) + ")");
     }
     return fromJson(std::move(json), fileName, tables);
 }

@@ -71,6 +71,9 @@ nlohmann::json Resources::parseJson(std::string_view text, const std::string& so
     } catch (const nlohmann::json::parse_error& e) {
         throw DataError(sourceName, "byte " + std::to_string(e.byte),
                         "not valid JSON (" + std::string(e.what()) + ")");
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for any type, and the like: still a file a person must fix.
+        throw DataError(sourceName, "", "not valid JSON (" + std::string(e.what()) + ")");
     }
 }
 

@@ -315,6 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelLoading, UnreadableFilesAreDataErrors) {
     EXPECT_THROW(levels.LoadLevelText("{\"name\": 1,", "Data/level/cut"), DataError);
+    // A number too large for any type (found by the fuzzer) is a data error too, not a crash.
+    EXPECT_THROW(levels.LoadLevelText("{\"name\": " + std::string(400, '6') + ".0}", "Data/level/huge"),
+                 DataError);
     data.iSelectNowLv = 55; // no such level is shipped
     try {
         levels.LoadLevelData();

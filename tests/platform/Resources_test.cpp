@@ -48,6 +48,12 @@ TEST_F(ResourcesTest, MissingFilesAndBadJsonNameTheResource) {
     }
 }
 
+TEST(ResourcesJson, ANumberTooLargeForAnyTypeIsADataError) {
+    // Found by the level reader's fuzzer: the parser reports it as a range error, not a syntax error.
+    const std::string huge = "{\"moves\": " + std::string(400, '6') + ".0}";
+    EXPECT_THROW(Resources::parseJson(huge, "lv1"), DataError);
+}
+
 TEST_F(ResourcesTest, NamesCannotLeaveTheDataRoot) {
     std::ofstream(root_.parent_path() / "outside.json") << "{}";
     Resources res(root_ / "Data");
