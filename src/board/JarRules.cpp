@@ -23,16 +23,19 @@ void CandyObj::AddCandyFM(const std::string& key) {
     const char colour = colourOf(key);
     if (colour == '\0')
         return;
-    jarKey = std::string(1, colour) + "F";
-    if (CandyObj* jar = Anchor()) {
-        Node* content = jar->node.findChild("Content");
-        if (content == nullptr)
-            content = &jar->node.createChild("Content");
-        content->picture = PictureName(jarKey, SkillType::NONE);
-    }
+    const std::string collected = std::string(1, colour) + "F";
+    // The jar as a whole keeps it, on the part that shows.
+    CandyObj* jar = Anchor();
+    if (jar == nullptr)
+        jar = this;
+    jar->jarKey = collected;
+    Node* content = jar->node.findChild("Content");
+    if (content == nullptr)
+        content = &jar->node.createChild("Content");
+    content->picture = PictureName(collected, SkillType::NONE);
     // The jar stays, so every colour it takes in is a new report.
     isFly = false;
-    scene_.logic().removeObj(GameLogic::kPiece, *this, jarKey);
+    scene_.logic().removeObj(GameLogic::kPiece, *this, collected);
     isFly = false;
 }
 
