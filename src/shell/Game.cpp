@@ -7,7 +7,11 @@
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "platform/local/LocalAnalytics.h"
+#include "platform/local/LocalLeaderboard.h"
 #include "play/GamePanelUI.h"
+#include "play/LevelRecord.h"
+#include "play/PlayPanels.h"
 #include "progress/LivesClock.h"
 #include "progress/ProgressPanels.h"
 #include "progress/UserManager.h"
@@ -41,7 +45,8 @@ namespace sl {
 
 namespace {
 
-// The services a run was not given: the headless ones.
+// The services a run was not given: the headless ones. Analytics and the leaderboard are left for
+// the save (see localServices).
 Services completed(Services given) {
     Services fallback = Services::headless();
     if (!given.audio)
@@ -50,13 +55,23 @@ Services completed(Services given) {
         given.purchases = std::move(fallback.purchases);
     if (!given.ads)
         given.ads = std::move(fallback.ads);
-    if (!given.analytics)
-        given.analytics = std::move(fallback.analytics);
-    if (!given.leaderboard)
-        given.leaderboard = std::move(fallback.leaderboard);
     if (!given.time)
         given.time = std::move(fallback.time);
     return given;
+}
+
+// A run on a save file keeps its leaderboard in the save and its analytics beside it; a run in
+// memory keeps both in memory.
+void localServices(Services& services, SettingsStore& store) {
+    const bool onFile = store.location() != ":memory:";
+    Services fallback = Services::headless();
+    if (!services.analytics)
+        services.analytics =
+            onFile ? std::make_unique<LocalAnalytics>(LocalAnalytics::BesideSave(store.location()))
+                   : std::move(fallback.analytics);
+    if (!services.leaderboard)
+        services.leaderboard =
+            onFile ? std::make_unique<LocalLeaderboard>(store) : std::move(fallback.leaderboard);
 }
 
 template <class SceneType>
@@ -74,6 +89,8 @@ Game::Game(Options options)
       store_(options.store ? std::move(options.store) : SettingsStore::openInMemory()),
       deviceClock_(options.deviceClock ? std::move(options.deviceClock)
                                        : std::make_unique<RealDeviceClock>()) {
+    localServices(services_, *store_);
+    record_ = std::make_unique<LevelRecord>();
     clock_.setInput([this] {
         input_.beginFrame();
         if (inputFeed)
@@ -145,6 +162,7 @@ void Game::registerPanels() {
                        [this] { return std::make_unique<SelectLanguagePanel>(*this); });
     for (UIPanelType page : {UIPanelType::Help, UIPanelType::PrivacyPolicy, UIPanelType::TermsOfService})
         ui_->RegisterPanel<InfoTextPanel>(page);
+    registerPlayPanels(*ui_);
 }
 
 void Game::Start() {

@@ -26,6 +26,7 @@ class GameController;
 class GameControllerStart;
 class InitGame;
 class LanguageSettings;
+class LevelRecord;
 class LevelManager;
 class LivesClock;
 class MusicController;
@@ -107,6 +108,8 @@ class Game final {
     LanguageSettings& language() { return *language_; }
     SoundController& sound() { return *sound_; }
     MusicController& music() { return *music_; }
+    // The analytics record of the level being played (the level panel resets it).
+    LevelRecord& record() { return *record_; }
     const ClipTable& clips() const { return clips_; }
     UITemplates& templates() { return *templates_; }
     UI& ui() { return *ui_; }
@@ -136,6 +139,7 @@ class Game final {
     std::unique_ptr<DataManager> data_;
     std::unique_ptr<LevelManager> level_;
     std::unique_ptr<RunFlags> flags_;
+    std::unique_ptr<LevelRecord> record_;
     std::unique_ptr<ChallengeStore> challenges_;
     std::unique_ptr<UserManager> user_;
     std::unique_ptr<LivesClock> lives_;

@@ -5,10 +5,15 @@
 #include "data/LevelManager.h"
 #include "platform/DataError.h"
 #include "platform/Node.h"
+#include "platform/Services.h"
+#include "play/GamePanelUI.h"
 #include "play/GameSceneUI.h"
 #include "play/GameUI.h"
+#include "play/HudLinks.h"
+#include "play/LevelRun.h"
 #include "shell/Game.h"
 #include "shell/LanguageSettings.h"
+#include "shell/MusicController.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundController.h"
 #include "ui/BaseUIAnimation.h"
@@ -26,6 +31,8 @@ constexpr const char* kLayout = "Scenes/GameScene";
 GameScene::GameScene(Game& game) : Scene(game, EnumSceneType::GameScene, "GameScene") {}
 
 GameScene::~GameScene() {
+    // The level run goes first: it still speaks to the display and the board as it leaves.
+    run_.reset();
     game().sound().isWinFlag = nullptr;
     game().sound().ShowEffectText = nullptr;
     sceneUI_.reset();
@@ -54,9 +61,6 @@ void GameScene::Load() {
                                                                .screenHeight = screen.y,
                                                                .input = &game().input()},
                                           world());
-    // pending: the level controller raises these itself (the ready banner starts the level when it
-    // closes); until it is hosted here the game screen starts the level at once so it can be played.
-    board_->passLevel().MarkLevelStarted();
     game().sound().isWinFlag = [this] { return board_->passLevel().isWinFlag; };
     board_->onBuildError = [this](const DataError& error) {
         SceneManager& scenes = game().scenes();
@@ -71,6 +75,7 @@ void GameScene::OnEnter() {
         std::make_unique<GameSceneUI>(game().uiManager(), canvas(), game().data(), game().clips(),
                                       [this] { game().scenes().ChangeScene(EnumSceneType::LevelScene); });
     sceneUI_->Start();
+    startLevelRun();
     game().sound().ShowEffectText = [](const std::string& word) {
         if (GameUI::action)
             GameUI::action->ShowEffectText(word);
@@ -81,6 +86,43 @@ void GameScene::OnEnter() {
     Node& back = layoutNode("GameScene/BackButton");
     back.position = {236, 340, 0};
     back.scale = {0.7f, 0.7f};
+}
+
+void GameScene::startLevelRun() {
+    Game& g = game();
+    Services& services = g.services();
+    PlayContext context{.board = *board_,
+                        .world = world(),
+                        .ui = g.ui(),
+                        .user = g.user(),
+                        .deviceClock = g.deviceClock(),
+                        .ads = *services.ads,
+                        .analytics = *services.analytics,
+                        .leaderboard = *services.leaderboard,
+                        .record = g.record(),
+                        .playSound = [&g](const std::string& key) { g.sound().playNow(key); },
+                        .playMusic =
+                            [&g](LevelMusic music) {
+                                switch (music) {
+                                case LevelMusic::Level:
+                                    g.music().BG_play();
+                                    break;
+                                case LevelMusic::Win:
+                                    g.music().BG_Win_play();
+                                    break;
+                                case LevelMusic::Map:
+                                    g.music().BG_menu();
+                                    break;
+                                case LevelMusic::Stop:
+                                    g.music().BG_Stop();
+                                    break;
+                                }
+                            },
+                        .changeScene = [&g](EnumSceneType scene) { g.scenes().ChangeScene(scene); }};
+    run_ = std::make_unique<LevelRun>(std::move(context), GamePanelUI::action);
+    if (GamePanelUI::action)
+        LinkHudToLevelRun(*GamePanelUI::action, *run_);
+    run_->Start();
 }
 
 void GameScene::OnBackButton() {

@@ -8,6 +8,7 @@ namespace sl {
 
 class BoardScene;
 class GameSceneUI;
+class LevelRun;
 
 // One level's screen: it hosts the board of the selected level, which loads the level and builds
 // itself when the screen loads. A level that cannot be played sends the player back to the map with
@@ -18,7 +19,7 @@ class GameScene final : public Scene {
     ~GameScene() override;
 
     void Load() override;
-    // Shown: the in-game display opens over the board.
+    // Shown: the in-game display opens over the board and the level run starts with its ready banner.
     void OnEnter() override;
     // The back button: to the map.
     void OnBackButton();
@@ -26,8 +27,11 @@ class GameScene final : public Scene {
     BoardScene& board() const { return *board_; }
 
   private:
+    void startLevelRun();
+
     std::unique_ptr<BoardScene> board_;
     std::unique_ptr<GameSceneUI> sceneUI_;
+    std::unique_ptr<LevelRun> run_;
 };
 
 } // namespace sl
