@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "play/HudStartTime.h"
+#include "ui/Button.h"
 #include "ui/Text.h"
 #include "ui/UICanvas.h"
 #include "ui/UIManager.h"
@@ -85,6 +86,8 @@ void GamePanelUI::Start() {
     };
     services_.level.onScoreText = [this](const std::string& score) { setText(kScoreText, score); };
     part(kSkillMask).visible = false;
+    if (Button* pause = canvas().get<Button>(part(kPauseButton)))
+        pause->onClick = [this] { PauseClick(); };
     InitSuoSkill();
     ResetSkillIconAll();
 

@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 #include "data/DbKeys.h"
+#include "ui/Button.h"
 
 namespace sl::test {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(HudPause, PauseOpensOnAQuietBoardWithTheButtonSoundAndItsEvent) {
     GamePanelUI& hud = ready();
     ASSERT_TRUE(board->isCanUseSkill(true));
     EXPECT_TRUE(hud.CheckUseSkill());
-    EXPECT_TRUE(hud.PauseClick());
+    canvas.get<Button>(hud.part(GamePanelUI::kPauseButton))->click();
     EXPECT_TRUE(pauseShown());
     EXPECT_EQ(playedCount("button"), 1);
     EXPECT_TRUE(analytics.has("Level:Pause:Level_1"));
