@@ -9,8 +9,10 @@ namespace sl {
 
 namespace {
 
-// The number sits on the lower right of the goal's picture.
-constexpr Vec3 kNumberAt{0.26f, -0.24f, -0.01f};
+// The number sits on the lower right of the goal's picture, its digit slots drawn large enough to
+// read beside a board cell.
+constexpr Vec3 kNumberAt{0.22f, -0.26f, -0.01f};
+constexpr float kNumberScale = 1.8f;
 constexpr float kDigitY = 0.023f;
 
 } // namespace
@@ -22,6 +24,7 @@ Bubble::Bubble(Node& node, const DataManager* data) : node(node), data_(data ? d
     icon_->sortingOrder = 1;
     Node& number = node.createChild("Num");
     number.position = kNumberAt;
+    number.scale = {kNumberScale, kNumberScale};
     number.sortingOrder = 2;
     for (std::size_t slot = 0; slot < digits_.size(); ++slot) {
         digits_[slot] = &number.createChild("Num" + std::to_string(slot + 1));
