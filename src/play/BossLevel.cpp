@@ -80,7 +80,7 @@ Sequence BossLevel::_SpriteCreate() {
     character_->sortingOrder = 5;
     const Vec3 place = wolf ? kWolfPlace : kTigerPlace;
     // The character walks down into its place from above the screen.
-    character_->position = {place.x, fSpriteY - LevelGoals::kBarY, 0};
+    character_->position = {place.x, run_.passLevel().fSpriteY - LevelGoals::kBarY, 0};
     clips_ = std::make_unique<ClipPlayer>(run_.board().clipRunner(), run_.board().clipTable(),
                                           wolf ? "Boss" : "GoalCharacter");
     clips_->attach(character_);

@@ -30,15 +30,14 @@ class BossLevel final {
     static constexpr double kWalkSeconds = 0.8;
     static constexpr double kThrowSeconds = 0.5;
     static constexpr double kSettlePoll = 0.01;
-    // Where characters enter from: the vertical anchor of the goal characters in the world.
-    static constexpr float fSpriteY = 7.3f;
 
     explicit BossLevel(LevelRun& run);
     ~BossLevel();
     BossLevel(const BossLevel&) = delete;
     BossLevel& operator=(const BossLevel&) = delete;
 
-    // The boss's values and its bar, with the goals' pictures in the bar's slots.
+    // The boss's values and its bar, with the goals' pictures in the bar's slots. The characters walk
+    // in from PassLevel::fSpriteY.
     void LoadWolf();
     // After the goals are set up: the characters of this level kind walk in 1.2 s later.
     void Start();

@@ -4,6 +4,7 @@
 #include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
 #include "board/PassLevel.h"
+#include "board/RemoveControlle.h"
 #include "data/DataManager.h"
 #include "data/DbKeys.h"
 #include "data/LevelManager.h"
@@ -183,12 +184,13 @@ void LevelGoals::ClearCommon(Vec3 position, int row, int col, const std::string&
             continue;
         // The characters of the other kinds carry their counters, so their goals count the same way.
         // pending: the removed piece plays its machine-add effect (PlayMachineAdd) once the board's
-        // effects exist; the cake refill (RemoveControlle.checkAddDangao) is started there too.
+        // effects exist.
         Vec3 from = position;
         if (from.x == 0 && from.y == 0)
             from = {DataManager::CandySzie * static_cast<float>(col),
                     DataManager::CandySzie * static_cast<float>(row), 0};
         FlyNew(static_cast<int>(i), from, counted);
+        run_.board().remove().checkAddDangao();
         return;
     }
 }
@@ -270,6 +272,14 @@ bool LevelGoals::isTargetCandy(int candyType) const {
 bool LevelGoals::isTarget(const std::string& key) const {
     return std::any_of(AllTarget.begin(), AllTarget.end(),
                        [&](const LevelObject& goal) { return goal.key == key; });
+}
+
+int LevelGoals::Wanted(const std::string& key) const {
+    int wanted = 0;
+    for (const auto& bubble : AllTargetBubbles)
+        if (bubble->key == key)
+            wanted += std::max(bubble->value, 0);
+    return wanted;
 }
 
 std::vector<LevelRecord::Goal> LevelGoals::Shown() const {

@@ -65,6 +65,8 @@ class LevelGoals final {
     // A plain colour 1 … 6 is still wanted by an open counter.
     bool isTargetCandy(int candyType) const;
     bool isTarget(const std::string& key) const;
+    // How many pieces of a key the open counters still want.
+    int Wanted(const std::string& key) const;
     // Every counter is below 1.
     bool AllMet() const;
     // The counters as shown (key and value), in goal order.

@@ -101,6 +101,9 @@ void LevelRun::installBoardHooks() {
     };
     stalemate.StartCheckStalemate = [this] { reshuffle_->_StartCheckStalemate(true); };
     stalemate.OpenLosePanel = [this] { OpenLosePanel(); };
+    RemoveControlle& remove = board().remove();
+    remove.refreshTarget = [this](int count) { goals_->refreshTarget(count); };
+    remove.dangaoGoalsLeft = [this] { return goals_->Wanted("DG"); };
     level().onResetLevelState = [this] {
         passLevel().isLevelStart = false;
         passLevel().isWinFlag = false;
@@ -121,6 +124,8 @@ void LevelRun::removeBoardHooks() {
     stalemate.OpenResultUI = nullptr;
     stalemate.StartCheckStalemate = nullptr;
     stalemate.OpenLosePanel = nullptr;
+    board().remove().refreshTarget = [](int) {};
+    board().remove().dangaoGoalsLeft = [] { return 0; };
     level().onResetLevelState = nullptr;
 }
 
