@@ -1,0 +1,21 @@
+#include "play/GameQuitPanel.h"
+
+#include "ui/UI.h"
+
+namespace sl {
+
+bool GameQuitPanel::inFront() const {
+    return !removed() && ui().Top() == this;
+}
+
+void GameQuitPanel::OnQuitButton() {
+    if (inFront() && quitApp_)
+        quitApp_();
+}
+
+void GameQuitPanel::OnkeepButton() {
+    if (inFront())
+        ui().ClosePanel(true, false);
+}
+
+} // namespace sl

@@ -1,0 +1,120 @@
+#include "play/HintPanel.h"
+
+#include "data/DataManager.h"
+#include "platform/ClipPlayer.h"
+#include "platform/DataError.h"
+#include "platform/GameClock.h"
+#include "platform/Node.h"
+#include "ui/Text.h"
+#include "ui/UI.h"
+
+#include <charconv>
+
+namespace sl {
+
+namespace {
+
+constexpr const char* kTable = "Data/GameGuide";
+
+std::vector<std::string> splitBars(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = text.find('|', start);
+        parts.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            return parts;
+        start = bar + 1;
+    }
+}
+
+} // namespace
+
+HintPanel::~HintPanel() {
+    if (player_)
+        player_->attach(nullptr);
+    if (panel == this)
+        panel = nullptr;
+}
+
+void HintPanel::NextGuide2(UI& ui) {
+    ui.OpenPanel(UIPanelType::Hint);
+}
+
+std::optional<HintPanel::Row> HintPanel::ReadRow(const DataManager& data, int level) {
+    const std::string key = std::to_string(level);
+    const DataRow* found = data.dDataGameGuide.find(key);
+    if (found == nullptr)
+        return std::nullopt;
+    auto fail = [&key](const char* column, const std::string& expected) {
+        return DataError(kTable, "row " + key + ", " + column, expected);
+    };
+    Row row;
+    const std::string number = found->get("Number");
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), row.Number);
+    if (error != std::errc() || end != number.data() + number.size() || row.Number < 1)
+        throw fail("Number", "a template number from 1");
+    row.Animation = splitBars(found->get("Animation"));
+    row.Explain = splitBars(found->get("Explain"));
+    for (const std::string& part : splitBars(found->get("ATime"))) {
+        double seconds = 0;
+        auto [at, bad] = std::from_chars(part.data(), part.data() + part.size(), seconds);
+        if (bad != std::errc() || at != part.data() + part.size() || seconds <= 0)
+            throw fail("ATime", "seconds above 0 joined by \"|\", not \"" + part + "\"");
+        row.ATime.push_back(seconds);
+    }
+    if (row.Explain.size() != row.Animation.size() || row.ATime.size() != row.Animation.size())
+        throw fail("Animation", "as many animations, explanations and times");
+    return row;
+}
+
+void HintPanel::InitUI() {
+    panel = this;
+    const std::optional<Row> row = ReadRow(data_, data_.iSelectNowLv);
+    if (!row)
+        return;
+    Node* chosen = detail.Templates->findChild("Hint" + std::to_string(row->Number));
+    if (chosen == nullptr)
+        throw DataError(kTable, "row " + std::to_string(data_.iSelectNowLv) + ", Number",
+                        "a template of the hint panel (Hint1 … Hint8)");
+    // The template is created at the animation's place.
+    chosen->moveUnder(*detail.Anim, false);
+    chosen->position = {0, 0, 0};
+    chosen->visible = true;
+    template_ = chosen;
+    player_ = std::make_unique<ClipPlayer>(clock().clips(), clips_, kFigure);
+    player_->attach(template_);
+    if (row->Animation.size() == 1) {
+        detail.Explain_Text->setText(languageText(row->Explain[0]));
+        playing_ = row->Animation[0];
+        player_->play(playing_, ClipLoop::Forever);
+        return;
+    }
+    sequences().start(cycle(*row));
+}
+
+void HintPanel::show(const Row& row, std::size_t i) {
+    index_ = static_cast<int>(i);
+    player_->stop();
+    playing_ = row.Animation[i];
+    player_->play(playing_, ClipLoop::Once);
+    detail.Explain_Text->setText(languageText(row.Explain[i]));
+}
+
+Sequence HintPanel::cycle(Row row) {
+    for (std::size_t i = 0;; i = (i + 1) % row.Animation.size()) {
+        show(row, i);
+        co_await Wait{row.ATime[i]};
+    }
+}
+
+const std::string& HintPanel::playing() const {
+    return playing_;
+}
+
+void HintPanel::OnOKButton() {
+    if (!removed() && ui().Top() == this)
+        ui().ClosePanel(true, false);
+}
+
+} // namespace sl
