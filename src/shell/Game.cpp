@@ -12,7 +12,9 @@
 #include "play/GamePanelUI.h"
 #include "play/LevelRecord.h"
 #include "play/PlayPanels.h"
+#include "play/ResultPanels.h"
 #include "progress/LivesClock.h"
+#include "progress/PayManager.h"
 #include "progress/ProgressPanels.h"
 #include "progress/UserManager.h"
 #include "shell/DeviceLanguage.h"
@@ -202,12 +204,41 @@ void Game::createPlayer() {
                                           data_->dDataAwardCatalogue, std::move(hooks));
     lives_ = std::make_unique<LivesClock>(data_->DB(), *deviceClock_, *user_);
     registerProgressPanels(*ui_, ProgressPanelContext{*data_, *user_, *deviceClock_});
+    createPay();
+}
+
+void Game::createPay() {
+    const auto changeScene = [this](EnumSceneType scene) { scenes_->ChangeScene(scene); };
+    pay_ = std::make_unique<PayManager>(
+        *data_, *level_, *user_, *services_.ads, *deviceClock_,
+        PayManager::Hooks{.ChangeScene = changeScene, .refreshLevelBoosters = [] {
+                              if (GamePanelUI::action)
+                                  GamePanelUI::action->ResetSkillIconAll();
+                          }});
+    registerResultPanels(
+        *ui_, pay_.get(),
+        ResultPanelContext{.data = *data_,
+                           .level = *level_,
+                           .user = *user_,
+                           .clock = *deviceClock_,
+                           .analytics = *services_.analytics,
+                           .bReplay = flags_->bReplay,
+                           .iReplay = flags_->iReplay,
+                           .playSound = [this](const std::string& key) { sound_->playNow(key); },
+                           .ReturnLevelMusic = [this] { music_->ReturnLevelMusic(); },
+                           .ChangeScene = changeScene});
 }
 
 UserManager& Game::user() {
     if (!user_)
         throw std::logic_error("the player's managers are used before start-up made them");
     return *user_;
+}
+
+PayManager& Game::pay() {
+    if (!pay_)
+        throw std::logic_error("the video manager is used before start-up made it");
+    return *pay_;
 }
 
 LivesClock& Game::lives() {

@@ -29,6 +29,7 @@ class LanguageSettings;
 class LevelRecord;
 class LevelManager;
 class LivesClock;
+class PayManager;
 class MusicController;
 class SceneManager;
 class SettingsStore;
@@ -103,6 +104,8 @@ class Game final {
     // The player's managers exist from start-up on (they need the tables); std::logic_error before.
     UserManager& user();
     LivesClock& lives();
+    // The video and purchase dispatcher, made with the player's managers.
+    PayManager& pay();
     RunFlags& flags() { return *flags_; }
     SoundSettings& soundSettings() { return *soundSettings_; }
     LanguageSettings& language() { return *language_; }
@@ -127,6 +130,8 @@ class Game final {
 
   private:
     void registerPanels();
+    // The video and purchase dispatcher and the out-of-moves panels that use it.
+    void createPay();
 
     Vec2 screenSize_;
     Resources resources_;
@@ -143,6 +148,7 @@ class Game final {
     std::unique_ptr<ChallengeStore> challenges_;
     std::unique_ptr<UserManager> user_;
     std::unique_ptr<LivesClock> lives_;
+    std::unique_ptr<PayManager> pay_;
     std::unique_ptr<SoundSettings> soundSettings_;
     std::unique_ptr<LanguageSettings> language_;
     std::unique_ptr<SoundController> sound_;
