@@ -1,4 +1,6 @@
 #include "PlayFixture.h"
+#include "board/GameLogic.h"
+#include "board/GribSpawner.h"
 #include "data/DbKeys.h"
 #include "platform/Node.h"
 #include "play/LevelRecord.h"
@@ -83,6 +85,44 @@ TEST_F(WinTest, ALevelGoesFromTheLastGoalToTheWinScreenWithItsStars) {
     EXPECT_EQ(stored(DbKeys::FB_isreplay), 0);
     EXPECT_EQ(events("2"), 1);
     EXPECT_EQ(events("GoogleRewardGBForWin"), 1);
+    // From level 25 on the daily tasks switch on, and today's task panel is due.
+    EXPECT_EQ(stored(DbKeys::DB_ChallengeOpen), 1);
+    EXPECT_EQ(stored(DbKeys::DB_OpenChallengeUI(stage.deviceClock.dayStamp())), 1);
+}
+
+TEST_F(WinTest, SpecialsLeftOnTheBoardGoOffBeforeTheMovesBecomeSpecials) {
+    play(winnable(4));
+    CandyObj* special = board().candies().CandyAt(4, 4);
+    ASSERT_NE(special, nullptr);
+    special->candy.skillType = SkillType::V_SKILL;
+    ASSERT_TRUE(swap(1, 2, MoveType::RIGHT));
+    ASSERT_TRUE(runUntil([this] { return level().isPlayTipWinUI; }, 5));
+    ASSERT_TRUE(runUntil([this] { return pass().bReadyWinUI; }, 1));
+    EXPECT_EQ(run().win().iMove, 0) << "the bonus phase began before the board was cleared";
+    ASSERT_TRUE(runUntil([this] { return !pass().bReadyWinUI; }, 10));
+    EXPECT_FALSE(pass().haveSkill());
+    ASSERT_TRUE(runUntil([this] { return run().win().converted == 3; }, 3));
+    EXPECT_EQ(run().win().iMove, 3);
+}
+
+TEST_F(WinTest, AFloorCoverLevelCountsItsOpenCellsAndIsWonWhenNoneIsLeft) {
+    const std::string jam = "PDB PDB PDB PDB PDB";
+    LevelSpec spec{.pieces = kOneMoveBoard, .type = 4, .goals = {{"PDB", 25}}};
+    spec.barriers = {". PDB PDB PDB PDB", jam, jam, jam, jam};
+    play(spec);
+    ASSERT_TRUE(level().bDIBAN);
+    EXPECT_EQ(counter(0), 25);
+    ASSERT_TRUE(swap(1, 2, MoveType::RIGHT));
+    // One cell is still open: every counter shows it, and no icon flies.
+    ASSERT_TRUE(runUntil([this] { return counter(0) == 1; }, 2));
+    EXPECT_EQ(goals().olddibancount, 1);
+    EXPECT_EQ(goals().flyCount, 0);
+    EXPECT_FALSE(pass().isWinFlag);
+    // Covered: the win starts at the count, with no icon to wait for.
+    board().grib().NewBarrier(4, 0, "PDB");
+    goals().RemoveTarget({}, 4, 0, "A", GameLogic::kPiece);
+    EXPECT_EQ(counter(0), 0);
+    EXPECT_TRUE(pass().isWinFlag);
 }
 
 // The moves left become specials on the candidate cells, one every 0.2 s, and the counter shows one
