@@ -20,7 +20,7 @@ void BarrierObj::InitBarrier(int row, int col, const std::string& key) {
     barrier.Position = {static_cast<float>(row), static_cast<float>(col)};
     barrier.Type = kind->type;
     node.position = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));
-    node.picture = "Barrier_" + key;
+    node.picture = "Barrier/" + key;
 }
 
 } // namespace sl

@@ -37,7 +37,7 @@ void BarrierObj::CheckRemove() {
         kind = &scene_.kinds().barrier(kind->nextlevel);
         barrier.Key = kind->key;
         barrier.Type = kind->type;
-        node.picture = "Barrier_" + barrier.Key;
+        node.picture = "Barrier/" + barrier.Key;
         // The next level is a new layer for the goals.
         isFly = false;
         return;

@@ -22,10 +22,10 @@ void BeltObj::InitBelt(int row, int col, const std::string& key, Role r) {
     belt.Position = {static_cast<float>(row), static_cast<float>(col)};
     role = r;
     node.position = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));
-    node.picture = "Belt_" + kind->resType;
+    // Each key's picture is drawn already turned its way (the table's "type"), so the node is not
+    // turned again.
+    node.picture = "Transfer/" + key;
     node.visible = kind->resType != "0";
-    // The table gives the picture's turn in degrees.
-    node.rotation = static_cast<float>(kind->type);
 }
 
 void BeltObj::PlayMove() {

@@ -71,6 +71,7 @@ BoardKinds::BoardKinds(const DataManager& data) {
     });
     readRows(data.dDataGameSub, subs_, [](const DataRow& row) {
         SubKind kind;
+        kind.resType = row.get("resType");
         kind.isnull = row.isYes("isnull");
         kind.ismovedown = row.isYes("ismovedown");
         return kind;

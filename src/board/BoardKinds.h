@@ -36,6 +36,8 @@ struct ObjKind {
 // A GameSub row: a kind of cell.
 struct SubKind {
     std::string key;
+    // The cell's picture ("cell", "cell_wafer", "cell_glazed").
+    std::string resType;
     // The position holds no cell and lies outside the playing field.
     bool isnull = false;
     // Pieces may fall into and through the cell.

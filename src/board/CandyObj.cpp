@@ -121,21 +121,12 @@ void CandyObj::showPicture(const std::string& partIndex) {
 }
 
 std::string CandyObj::PictureName(const std::string& key, SkillType skill) {
-    switch (skill) {
-    case SkillType::NONE:
-        return key;
-    case SkillType::H_SKILL:
-        return key + "_H";
-    case SkillType::V_SKILL:
-        return key + "_V";
-    case SkillType::L_SKILL:
-    case SkillType::T_SKILL:
-        return key + "_W";
-    case SkillType::C_SKILL:
-        return "G";
-    default:
-        return key + "_S" + std::to_string(static_cast<int>(skill));
-    }
+    // The art room's names: each special kind has its own look on its colour.
+    if (skill == SkillType::NONE)
+        return "Candy/" + key;
+    if (skill == SkillType::C_SKILL)
+        return "Candy/G";
+    return "Candy/" + key + "/skill/" + std::to_string(static_cast<int>(skill));
 }
 
 int CandyObj::FallClass(float d) {

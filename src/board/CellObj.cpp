@@ -13,17 +13,17 @@ CellObj::CellObj(BoardScene& scene, Node& layer)
     : node(layer.createChild("Cell")), Tip(node.createChild("Tip")),
       par_underframe_light(node.createChild("par_underframe_light")), scene_(scene), layer_(layer) {
     Tip.visible = false;
-    Tip.picture = "CellTip";
+    Tip.picture = "Effect/select/0";
     par_underframe_light.visible = false;
-    par_underframe_light.picture = "par_underframe_light";
+    par_underframe_light.picture = "Effect/light/0";
 }
 
 CellObj::~CellObj() {
     layer_.destroyChild(node);
 }
 
-const char* CellObj::CellSprite(int index) {
-    return index == 0 ? "CellSprite_0" : "CellSprite_1";
+std::string CellObj::CellSprite(int index, const std::string& resType) {
+    return "Cell/" + resType + "/" + (index == 0 ? "0" : "1");
 }
 
 void CellObj::InitCellObj(int row, int col, const std::string& key) {
@@ -31,7 +31,7 @@ void CellObj::InitCellObj(int row, int col, const std::string& key) {
     cell.Position = {static_cast<float>(row), static_cast<float>(col)};
     kind = &scene_.kinds().sub(key);
     node.position = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));
-    node.picture = CellSprite((row + col) % 2);
+    node.picture = CellSprite((row + col) % 2, kind->resType);
     Tip.visible = false;
 }
 

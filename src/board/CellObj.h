@@ -23,8 +23,9 @@ class CellObj final {
     // Lights the cell for 1.3 s.
     void ShowRemove();
 
-    // The two checkerboard pictures (the game controller's CellSprite).
-    static const char* CellSprite(int index);
+    // The two checkerboard pictures (the game controller's CellSprite) of a cell kind's picture
+    // ("cell", "cell_wafer", "cell_glazed").
+    static std::string CellSprite(int index, const std::string& resType = "cell");
 
     Cell cell;
     const SubKind* kind = nullptr;

@@ -11,10 +11,11 @@ CornerObj::~CornerObj() {
 }
 
 const char* CornerObj::Picture(CornerType type, CornerDirectionType direction) {
+    // The sets InteriorCorner, LineCorner and OutSidelCorner by kind, each entry by direction.
     static const char* const kPictures[3][4] = {
-        {"InteriorCorner_0", "InteriorCorner_1", "InteriorCorner_2", "InteriorCorner_3"},
-        {"LineCorner_0", "LineCorner_1", "LineCorner_2", "LineCorner_3"},
-        {"OutSidelCorner_0", "OutSidelCorner_1", "OutSidelCorner_2", "OutSidelCorner_3"},
+        {"Corner/0_0", "Corner/0_1", "Corner/0_2", "Corner/0_3"},
+        {"Corner/1_0", "Corner/1_1", "Corner/1_2", "Corner/1_3"},
+        {"Corner/2_0", "Corner/2_1", "Corner/2_2", "Corner/2_3"},
     };
     return kPictures[static_cast<int>(type)][static_cast<int>(direction)];
 }

@@ -21,7 +21,7 @@ void IceCreamObj::InitIceCream(int row, int col, const std::string& key) {
     iceCream.shape = kind->shape;
     iceCream.direction = kind->direction;
     node.position = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));
-    node.picture = "Ice_" + kind->resType;
+    node.picture = "Ice/" + key;
 }
 
 } // namespace sl

@@ -19,7 +19,7 @@ void TopObj::InitTopObj(int row, int col, const std::string& key) {
     top.Position = {static_cast<float>(row), static_cast<float>(col)};
     kind = &scene_.kinds().top(key);
     node.position = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));
-    node.picture = "Top_" + key;
+    node.picture = "Top/" + key;
 }
 
 void TopObj::SetFences(const std::string& sides) {

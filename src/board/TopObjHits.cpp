@@ -32,7 +32,7 @@ constexpr const char* kRemoveClip = "remove";
 void TopObj::ChangeKey(const std::string& key) {
     top.Key = key;
     kind = &scene_.kinds().top(key);
-    node.picture = "Top_" + key;
+    node.picture = "Top/" + key;
     scene_.tweens().play(node, Tween::of(TweenStep::punchScale({0.15f, 0.15f}, 0.25)));
 }
 
@@ -41,7 +41,9 @@ void TopObj::Leave(double delay) {
     scene_.logic().removeObj(GameLogic::kTop, *this, top.Key);
     TopSpawner& tops = scene_.tops();
     if (delay > 0) {
-        // It keeps its cell while its removal plays.
+        // It keeps its cell while its removal plays, and the board is not at rest until it has gone
+        // (the piece under it may line up then).
+        isDrop = true;
         tops.RemoveTopLater(*this, delay);
         return;
     }
@@ -52,6 +54,7 @@ void TopObj::Leave(double delay) {
 void TopObj::Split() {
     isRemove = true;
     jumplock = true;
+    isDrop = true;
     scene_.logic().removeObj(GameLogic::kTop, *this, top.Key);
     scene_.tops().SplitLater(*this, kSplitTime);
 }
