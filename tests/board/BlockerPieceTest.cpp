@@ -50,6 +50,16 @@ TEST(Jar, CollectsTheColourOfEveryRemovalBesideItAndOfLineBlastsThroughIt) {
     EXPECT_EQ(reports.count(GameLogic::kPiece, "FM"), 0);
 }
 
+TEST(Crate, ABlastTakesACrateOfAnyColour) {
+    BoardFixture f;
+    writtenWith(f, "DG DG DG DG\nA_L C_L F_L B");
+    Reports reports(f);
+    f.board().skills().PDestroyRow(0, 3, -1, false, false, false);
+    ASSERT_TRUE(f.settle());
+    for (const char* crate : {"A_L", "C_L", "F_L"})
+        EXPECT_EQ(reports.count(GameLogic::kPiece, crate), 1) << crate;
+}
+
 TEST(Launcher, TheThirdChargeMakesItReadyAndItTurnsFourPiecesYellow) {
     BoardFixture f;
     writtenWith(f, "A DG C\nDG E DG\nFSQ DG D\nF DG DG");

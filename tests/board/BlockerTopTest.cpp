@@ -61,6 +61,47 @@ TEST(Cage, TwoNeighboursGoneInOnePassLowerItOnlyOnce) {
     EXPECT_EQ(f.at(1, 1), "A");
 }
 
+TEST(Cage, ABlastOnItsPieceHitsTheTopInsteadAndThePieceStays) {
+    struct Case {
+        const char* top;
+        const char* soon;  // at once
+        const char* later; // a second on
+    };
+    const Case cases[] = {
+        {"X2", "X1", "X1"}, {"X1", "X1", "."}, // the cage opens, then goes
+        {"T", "T", "."},                       // the flea plays its removal
+        {"Z", "Z", "."},    {"T2", "T2", "T"}, // split: a small flea stays on the cell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        BoardFixture f;
+        f.pieces("DG DG DG\nA B DG").spawnKeys({"DG"}).top(std::string(". . .\n. ") + c.top + " .");
+        f.data.bRemindSwitch = false;
+        f.buildAsWritten();
+        const PieceRef life = f.candies().CandyAt(0, 1)->ref();
+        f.board().skills().PDestroyRow(0, 0, -1, false, false, false);
+        f.frames(2);
+        EXPECT_EQ(topAt(f, 0, 1), c.soon);
+        f.seconds(1.1);
+        EXPECT_EQ(topAt(f, 0, 1), c.later);
+        EXPECT_NE(f.candies().Find(life), nullptr) << "the piece under the top survives the blast";
+    }
+}
+
+TEST(Cage, KeepsTheBoardBusyWhileItOpens) {
+    BoardFixture f;
+    f.pieces("C B D\nA A A").spawnKeys({"DG"}).top(". X1 .\n. . .");
+    f.data.bRemindSwitch = false;
+    f.buildAsWritten();
+    ASSERT_TRUE(runUntil(
+        f, [&] { return f.board().tops().TopAt(1, 1)->isRemove; }, 1));
+    f.seconds(0.5);
+    EXPECT_FALSE(f.board().isCanUseSkill(true)) << "its piece may line up once it has gone";
+    ASSERT_TRUE(runUntil(
+        f, [&] { return topAt(f, 1, 1) == "."; }, 1));
+    EXPECT_TRUE(f.settle());
+}
+
 TEST(Lock, BreaksOnlyWhenItsOwnPieceGoesAndLeavesASecondLater) {
     struct Case {
         const char* name;
