@@ -235,6 +235,26 @@ const std::vector<std::pair<std::string_view, std::function<void(Canvas&, float)
              cv.fill(Grown<Polygon>{arrow, 3.0f}, Palette::ink());
              cv.fill(arrow, glowColour());
          }},
+        // Rays turning behind a reward: over the eight frames they turn one ray's spacing, so the
+        // frames loop without a jump.
+        {"reward_light",
+         [](Canvas& cv, float t) {
+             Vec2 c = cv.centre();
+             constexpr int kRays = 12;
+             const float spacing = 2.0f * kPi / static_cast<float>(kRays);
+             for (int k = 0; k < kRays; ++k) {
+                 float a = (static_cast<float>(k) + t) * spacing;
+                 Polygon ray(
+                     {c, polar(c, 118.0f, a - spacing * 0.22f), polar(c, 118.0f, a + spacing * 0.22f)});
+                 cv.fill(
+                     ray,
+                     Paint::radial(c, 118.0f, glowColour().withAlpha(0.85f), glowColour().withAlpha(0.0f)),
+                     4.0f);
+             }
+             cv.fill(Circle{c, 46.0f},
+                     Paint::radial(c, 56.0f, colors::white.withAlpha(0.9f), glowColour().withAlpha(0.0f)),
+                     10.0f);
+         }},
     };
     return table;
 }
