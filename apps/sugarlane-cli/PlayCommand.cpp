@@ -7,16 +7,27 @@
 #include "board/GribSpawner.h"
 #include "board/PassLevel.h"
 #include "board/TopSpawner.h"
+#include "data/DataManager.h"
+#include "data/DbKeys.h"
 #include "data/LevelManager.h"
 #include "platform/DataError.h"
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "platform/headless/ScriptedFinger.h"
 #include "play/LevelGoals.h"
 #include "play/LevelRecord.h"
 #include "play/LevelRun.h"
+#include "play/PlayFlags.h"
 #include "play/PlayStage.h"
+#include "play/Reshuffle.h"
+#include "play/SkillLevel.h"
+#include "play/SkillLevelPlainHud.h"
+#include "play/SkillLevelPresentation.h"
+#include "play/SkillLevelRetryHelp.h"
 #include "play/WinScreen.h"
+#include "progress/StartupState.h"
+#include "progress/UserManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,10 +49,16 @@ namespace {
 constexpr double kRunOutSeconds = 600;
 constexpr double kPlayerTurnSeconds = 1;
 
+// A booster is waited for as long as a swap, its effect at most this long.
+constexpr double kBoosterWait = 60;
+constexpr double kBoosterEffect = 60;
+
 struct PlayArgs {
     int level = 0;
     std::string levelFile;
     std::vector<std::string> swaps;
+    std::vector<std::string> boosters;
+    std::vector<std::string> pre;
     bool json = false;
 };
 
@@ -51,6 +68,46 @@ struct SwapOrder {
     MoveType direction = MoveType::NONE;
     std::string text;
 };
+
+// A board booster tapped and aimed at a cell: "NAME R C".
+struct BoosterOrder {
+    Put_SkillType type = Put_SkillType::NONE;
+    int row = 0;
+    int col = 0;
+    std::string text;
+};
+
+// The player's steps in the order given: a swap or a booster (index into its list).
+struct Step {
+    bool booster = false;
+    std::size_t index = 0;
+};
+
+// "NAME R C", e.g. "spoon 3 4"; nothing when the text is not of that form.
+std::optional<BoosterOrder> parseBooster(const std::string& text) {
+    static const std::regex form(
+        R"(^\s*(spoon|dropper|brush|xipai|cream)\s+(-?[0-9]{1,6})\s+(-?[0-9]{1,6})\s*$)");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, form))
+        return std::nullopt;
+    const std::string name = parts[1].str();
+    BoosterOrder order;
+    order.type = name == "spoon"     ? Put_SkillType::skill_spoon
+                 : name == "dropper" ? Put_SkillType::skill_dropper
+                 : name == "brush"   ? Put_SkillType::skill_brush
+                 : name == "xipai"   ? Put_SkillType::skill_xipai
+                                     : Put_SkillType::skill_cream;
+    order.row = std::stoi(parts[2].str());
+    order.col = std::stoi(parts[3].str());
+    order.text = text;
+    return order;
+}
+
+Put_SkillType preBooster(const std::string& name) {
+    return name == "play1"   ? Put_SkillType::play1
+           : name == "play2" ? Put_SkillType::play2
+                             : Put_SkillType::play3;
+}
 
 // "R C DIR", e.g. "3 4 up"; nothing when the text is not of that form.
 std::optional<SwapOrder> parseSwap(const std::string& text) {
@@ -217,8 +274,40 @@ std::vector<LevelObject> shownGoals(PlayStage& stage) {
     return goals;
 }
 
+// The booster's button tapped as a player would, then a press and release on the cell: true when it
+// took effect (one was spent). A locked booster, a shop instead of arming and a refused piece (tapped
+// again to put the booster away) count as not applied.
+bool useBooster(PlayStage& stage, SkillLevel& boosters, const BoosterOrder& order) {
+    BoardDriver& driver = stage.driver();
+    if (!driver.WaitUntilReady(kBoosterWait) || boosters.isLocked(order.type))
+        return false;
+    boosters.OnSkillButton(order.type);
+    stage.clock.advanceSeconds(DataManager::btnAnimationTime + GameClock::kFixedStep);
+    if (!boosters.bskill_spoon)
+        return false;
+    const int owned = stage.user().getSkill(order.type);
+    stage.finger.press(driver.CellCentre(order.row, order.col));
+    stage.finger.release();
+    while (!stage.finger.idle())
+        stage.clock.advanceFrame();
+    stage.clock.advanceFrame();
+    if (stage.user().getSkill(order.type) == owned) {
+        if (boosters.bskill_spoon) {
+            boosters.OnSkillButton(order.type);
+            stage.clock.advanceSeconds(DataManager::btnAnimationTime + GameClock::kFixedStep);
+        }
+        return false;
+    }
+    const double until = stage.clock.time() + kBoosterEffect;
+    while ((stage.run().flags.bSkillIng || boosters.bskill_spoon || !driver.AtRest()) &&
+           stage.clock.time() < until)
+        stage.clock.advanceFrame();
+    return true;
+}
+
 int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
-            const std::vector<SwapOrder>& orders) {
+            const std::vector<SwapOrder>& orders, const std::vector<BoosterOrder>& boosterOrders,
+            const std::vector<Step>& steps) {
     try {
         PlayStage stage(PlayStage::Options{.dataDir = options.dataDir,
                                            .store = saveGiven ? SettingsStore::open(options.savePath)
@@ -226,6 +315,26 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
                                            .seed = options.seed});
         // Dates in the save as the player's clock tells them; nothing printed depends on them.
         stage.deviceClock.set(RealDeviceClock().now());
+        // As start-up does on the save: the first-run grants and the boosters the passed levels unlock.
+        StartupState::FirstRunGrants(stage.data.DB(), stage.deviceClock);
+        StartupState::initOpenSkill(stage.data.DB(), stage.user().iNowPassLevelID);
+        // A replay of a lost level gets its help as the game's level loading gives it.
+        stage.level.applyRetryHelp = [&stage] {
+            SkillLevelRetryHelp::Apply(stage.data, stage.level, stage.user());
+        };
+        // The pre-level boosters chosen as on the level panel: not a locked one, nor one none is owned of.
+        std::vector<std::pair<std::string, bool>> chosen;
+        for (const std::string& name : args.pre) {
+            const Put_SkillType type = preBooster(name);
+            const BoosterInfo& booster = *boosterOf(type);
+            const bool can = stage.data.GetDBKey(DbKeys::DB_SkillOpen_(booster.unlockFlag), 0) != 1 &&
+                             stage.user().getSkill(type) > 0;
+            if (can)
+                (type == Put_SkillType::play1   ? stage.data.bSelectPlaySkill1
+                 : type == Put_SkillType::play2 ? stage.data.bSelectPlaySkill2
+                                                : stage.data.bSelectPlaySkill3) = true;
+            chosen.emplace_back(name, can);
+        }
         if (args.levelFile.empty()) {
             stage.Play(args.level);
         } else {
@@ -239,27 +348,56 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
         }
         const LevelManager& level = stage.level;
 
-        for (const SwapOrder& order : orders) {
-            const Size size = level.GribVisibleSize;
-            if (order.row < 0 || order.row >= size.height || order.col < 0 || order.col >= size.width) {
-                std::cerr << "sugarlane-cli play: --swap \"" << order.text << "\": cell (" << order.row
-                          << ", " << order.col << ") is not on the board (rows 0-" << size.height - 1
-                          << ", columns 0-" << size.width - 1 << ")\n";
+        const Size size = level.GribVisibleSize;
+        auto offBoard = [&size](const char* flag, const std::string& text, int row, int col) {
+            if (row >= 0 && row < size.height && col >= 0 && col < size.width)
+                return false;
+            std::cerr << "sugarlane-cli play: " << flag << " \"" << text << "\": cell (" << row << ", " << col
+                      << ") is not on the board (rows 0-" << size.height - 1 << ", columns 0-"
+                      << size.width - 1 << ")\n";
+            return true;
+        };
+        for (const SwapOrder& order : orders)
+            if (offBoard("--swap", order.text, order.row, order.col))
                 return 2;
-            }
-        }
+        for (const BoosterOrder& order : boosterOrders)
+            if (offBoard("--booster", order.text, order.row, order.col))
+                return 2;
 
         // The board is built at the end of the first frame.
         stage.clock.advanceFrame();
         if (stage.board().buildError())
             throw *stage.board().buildError();
 
-        // Each swap is made once the ready banner has let the board take moves.
+        // The boosters of the level, with the in-game display's start: the pre-level presentations.
+        SkillLevelPlainHud hud(stage.board(), stage.run().flags);
+        SkillLevel boosters(SkillLevel::Services{stage.board(), hud, stage.user(), stage.run().flags,
+                                                 stage.analytics, &stage.ui()});
+        boosters.StartCheckStalemate = [&stage](bool bauto) {
+            stage.run().reshuffle().StartCheckStalemate(bauto);
+        };
+        boosters.StartPresentations();
+
+        // Each swap and booster once the ready banner has let the board take moves, in the order given.
         BoardDriver& driver = stage.driver();
         std::vector<bool> accepted;
-        for (const SwapOrder& order : orders)
-            accepted.push_back(driver.Swap(order.row, order.col, order.direction));
+        std::vector<bool> applied;
+        for (const Step& step : steps) {
+            if (step.booster) {
+                applied.push_back(useBooster(stage, boosters, boosterOrders[step.index]));
+            } else {
+                const SwapOrder& order = orders[step.index];
+                accepted.push_back(driver.Swap(order.row, order.col, order.direction));
+            }
+        }
         const std::string result = runLevelOut(stage);
+        const SkillLevelPresentation::Applied& presented = boosters.presentation().applied;
+        auto preApplied = [&presented](const std::string& name, bool wasChosen) {
+            const Put_SkillType type = preBooster(name);
+            return wasChosen && (type == Put_SkillType::play1   ? presented.fiveMoves
+                                 : type == Put_SkillType::play2 ? presented.lineSpecial
+                                                                : presented.colourBomb);
+        };
 
         const BoardScene& board = stage.board();
         if (args.json) {
@@ -268,6 +406,14 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
             for (const LevelObject& goal : shownGoals(stage))
                 goals.push_back({{"key", goal.key}, {"value", goal.value}});
             out["goals"] = std::move(goals);
+            nlohmann::ordered_json used = nlohmann::ordered_json::array();
+            for (bool took : applied)
+                used.push_back({{"applied", took}});
+            out["boosters"] = std::move(used);
+            nlohmann::ordered_json pre = nlohmann::ordered_json::array();
+            for (const auto& [name, wasChosen] : chosen)
+                pre.push_back({{"name", name}, {"applied", preApplied(name, wasChosen)}});
+            out["pre"] = std::move(pre);
             out["result"] = result;
             std::cout << out.dump() << "\n";
         } else {
@@ -275,6 +421,16 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
             std::cout << "goals:";
             for (const LevelObject& goal : shownGoals(stage))
                 std::cout << ' ' << goal.key << '=' << goal.value;
+            std::cout << "\nboosters:";
+            if (applied.empty())
+                std::cout << " none";
+            for (bool took : applied)
+                std::cout << (took ? " applied" : " not-applied");
+            std::cout << "\npre:";
+            if (chosen.empty())
+                std::cout << " none";
+            for (const auto& [name, wasChosen] : chosen)
+                std::cout << ' ' << name << '=' << (preApplied(name, wasChosen) ? "applied" : "not-applied");
             std::cout << "\nresult: " << result << '\n';
         }
         return 0;
@@ -295,14 +451,24 @@ void addPlayCommand(CLI::App& app, LaunchOptions& options) {
     auto* file = play->add_option("--level-file", args->levelFile, "A level file to read instead")
                      ->check(CLI::ExistingFile);
     level->excludes(file);
-    play->add_option(
-            "--swap", args->swaps,
-            "A drag \"R C DIR\": from cell row R (0 at the bottom), column C toward up, down, left or "
-            "right; repeat for more")
+    auto* swap =
+        play->add_option("--swap", args->swaps,
+                         "A drag \"R C DIR\": from cell row R (0 at the bottom), column C toward up, "
+                         "down, left or right; repeat for more")
+            ->expected(1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    auto* booster =
+        play->add_option("--booster", args->boosters,
+                         "A board booster \"NAME R C\" (spoon, dropper, brush, xipai, cream) tapped "
+                         "and aimed at cell row R, column C; repeat for more, in order with --swap")
+            ->expected(1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    play->add_option("--pre", args->pre, "A pre-level booster chosen before the level (play1, play2, play3)")
         ->expected(1)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->check(CLI::IsMember({"play1", "play2", "play3"}));
     play->add_flag("--json", args->json, "Print the result as one JSON object");
-    play->callback([&app, &options, args, level, file] {
+    play->callback([&app, &options, args, level, file, play, swap, booster] {
         if (level->count() == 0 && file->count() == 0) {
             std::cerr << "sugarlane-cli play: give --level N or --level-file PATH\n";
             std::exit(2);
@@ -318,9 +484,30 @@ void addPlayCommand(CLI::App& app, LaunchOptions& options) {
             }
             orders.push_back(*order);
         }
+        std::vector<BoosterOrder> boosterOrders;
+        for (const std::string& text : args->boosters) {
+            auto order = parseBooster(text);
+            if (!order) {
+                std::cerr
+                    << "sugarlane-cli play: --booster \"" << text
+                    << "\" is not \"NAME ROW COLUMN\" (for example \"spoon 3 4\"; names spoon, dropper, "
+                       "brush, xipai, cream)\n";
+                std::exit(2);
+            }
+            boosterOrders.push_back(*order);
+        }
+        // Swaps and boosters in the order they were given.
+        std::vector<Step> steps;
+        std::size_t swaps = 0, boosters = 0;
+        for (const CLI::Option* given : play->parse_order()) {
+            if (given == swap)
+                steps.push_back({false, swaps++});
+            else if (given == booster)
+                steps.push_back({true, boosters++});
+        }
         Log::setLevel(options.logLevel);
         const bool saveGiven = app.get_option("--save")->count() > 0;
-        const int code = runPlay(options, saveGiven, *args, orders);
+        const int code = runPlay(options, saveGiven, *args, orders, boosterOrders, steps);
         std::cout.flush();
         std::exit(code);
     });

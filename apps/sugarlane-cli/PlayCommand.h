@@ -6,7 +6,8 @@
 
 namespace sl {
 
-// "play (--level N | --level-file PATH) [--seed S] [--save S] [--swap "R C DIR"]... [--json]":
+// "play (--level N | --level-file PATH) [--seed S] [--save S] [--swap "R C DIR"]...
+//  [--booster "NAME R C"]... [--pre NAME]... [--json]":
 // plays a level headless as the game does, on the fixed frame step with a 540×960 screen: the level's
 // board, its level run and its panels, with the save prepared as start-up does. The ready banner
 // opens and lets the board take moves after its second; each --swap is a drag of the scripted finger
@@ -17,9 +18,13 @@ namespace sl {
 // shown ("won"), the continue offer open ("offer"), the lose panel open ("lost"), or the board waiting
 // a second for the next swap, or 600 s of game time ("playing"). Printed: the board, the moves left,
 // the score, the stars, the goal counters as shown (on floor-cover levels the open floor cells) and
-// the result, as JSON with --json ("goals": [{"key", "value"}...], "result"). The same seed and swaps
-// always give the same output. A level or table that cannot be used prints the data error and exits
-// with 1; a malformed --swap exits with 2.
+// the result, as JSON with --json ("goals": [{"key", "value"}...], "result"). The save first gets the
+// first-run grants and booster unlocks; the level panel and its lives check are skipped. Each --pre
+// (play1, play2, play3) is chosen before the level as on the level panel; each --booster (spoon,
+// dropper, brush, xipai, cream), in order with the swaps, taps its button and presses and releases on
+// cell (R, C); the JSON adds "boosters": [{"applied"}...] and "pre": [{"name", "applied"}...]. The same
+// seed and steps always give the same output. A level or table that cannot be used prints the data
+// error and exits with 1; a malformed --swap, --booster or --pre exits with 2.
 void addPlayCommand(CLI::App& app, LaunchOptions& options);
 
 } // namespace sl
