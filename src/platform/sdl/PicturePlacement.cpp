@@ -5,8 +5,9 @@
 namespace sl {
 
 bool PicturePlacement::anchoredTopLeft(std::string_view picture) {
-    constexpr std::array kPrefixes{std::string_view{"Ice/"}, std::string_view{"Candy/QP"},
-                                   std::string_view{"Candy/FM"}};
+    // The jar and the wheel themselves are centred on their block by the board; the wheel's
+    // segments are laid on the anchor cell.
+    constexpr std::array kPrefixes{std::string_view{"Ice/"}, std::string_view{"Candy/QP/segment/"}};
     for (std::string_view prefix : kPrefixes)
         if (picture.starts_with(prefix))
             return true;

@@ -9,7 +9,7 @@ namespace sl {
 
 // Where and how big a picture sits on its node.
 //   world   board pictures are drawn 96 pixels to a cell (0.76 units). A picture is centred on its
-//           node, except the multi-cell ones (buried objects, the wheel, the jar), whose node is their
+//           node, except the multi-cell ones (buried objects, the wheel's segments), whose node is their
 //           anchor cell: the cell at the picture's top left.
 //   canvas  a picture fills its node's rectangle when it has one, else shows at one canvas pixel per
 //           picture pixel, centred.
