@@ -129,7 +129,7 @@ int WindowGame::run() {
 void WindowGame::onInputPhase() {
     launchLevel();
     watchGameScreen();
-    if (gameScreenStart_ && gameScreen_ == game_->scenes().current()) {
+    if (gameScreen_ != nullptr && gameScreen_ == game_->scenes().current()) {
         const auto& board = static_cast<const GameScene*>(gameScreen_)->board();
         drags_->update(
             game_->clock().time() - *gameScreenStart_, [&board](int row, int col) -> std::optional<Vec2> {
@@ -149,21 +149,26 @@ void WindowGame::launchLevel() {
     const Scene* scene = scenes.current();
     if (!scene || scenes.IsChanging() || !isRealScreen(*scene))
         return;
-    // Straight to the game screen: no level panel, so no lives are asked for.
+    // Straight to the game screen: no level panel, so no lives are asked for. Whatever screen is up
+    // now (a fresh save starts on level 1's) is not the level asked for; the change begins at once.
     game_->data().iSelectNowLv = options_.level;
     UserManager::NowLevel = options_.level;
     levelLaunched_ = true;
-    gameScreen_ = scene; // whatever screen is up now is not the level asked for
     scenes.ChangeScene(EnumSceneType::GameScene);
 }
 
 void WindowGame::watchGameScreen() {
     if (options_.level > 0 && !levelLaunched_)
         return;
-    const Scene* scene = game_->scenes().current();
-    if (!scene || scene == gameScreen_ || scene->type() != EnumSceneType::GameScene)
+    const SceneManager& scenes = game_->scenes();
+    if (scenes.IsChanging()) {
+        // The screen the drags follow is being left. Screens are told apart by the changes between
+        // them, not by address: a new screen may be built where a destroyed one stood.
+        gameScreen_ = nullptr;
         return;
-    if (gameScreenStart_)
+    }
+    const Scene* scene = scenes.current();
+    if (gameScreenStart_ || !scene || scene->type() != EnumSceneType::GameScene)
         return; // drags follow the first game screen only
     gameScreen_ = scene;
     gameScreenStart_ = game_->clock().time();

@@ -87,6 +87,7 @@ class WindowGame final {
     std::unique_ptr<GameView> view_;
     std::unique_ptr<DragPlayer> drags_;
     bool levelLaunched_ = false;
+    // The first game screen while it is up: the drags follow it.
     const Scene* gameScreen_ = nullptr;
     std::optional<double> gameScreenStart_;
 };
