@@ -90,6 +90,8 @@ class PlayTest : public ::testing::Test {
     int events(const std::string& name) const;
     int stored(std::string_view key) const { return stage.store->getInt(key, 0); }
 
+    // A display a test may hand to the next level run (stage.hud = &hud); it outlives the stage.
+    RecordingHud hud;
     PlayStage stage;
 };
 

@@ -128,7 +128,6 @@ TEST_F(WinTest, AFloorCoverLevelCountsItsOpenCellsAndIsWonWhenNoneIsLeft) {
 // The moves left become specials on the candidate cells, one every 0.2 s, and the counter shows one
 // less each time; with 7 moves and only 3 candidates, 3 become specials.
 TEST_F(WinTest, TheBonusPhaseConvertsAsManyPiecesAsThereAreCandidates) {
-    RecordingHud hud;
     stage.hud = &hud;
     play({.pieces = kOneMoveBoard, .goals = {{"B", 99}}});
     // Only three cells still hold plain pieces; colour bombs without a special are no candidates.
@@ -221,7 +220,6 @@ TEST_F(WinTest, FirstTimeStarsPayOneGoldEachAndAReplayPaysNothing) {
 }
 
 TEST_F(WinTest, PassingLevelFiveWithTheShuffleLockedOpensTheUnlockPanelFirst) {
-    RecordingHud hud;
     stage.hud = &hud;
     stage.store->setInt(DbKeys::DB_SkillOpen_(4), 1);
     play(winnable(), 5);
