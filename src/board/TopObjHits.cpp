@@ -44,6 +44,7 @@ void TopObj::Leave(double delay) {
         // It keeps its cell while its removal plays, and the board is not at rest until it has gone
         // (the piece under it may line up then).
         isDrop = true;
+        scene_.tweens().play(node, Tween::of(TweenStep::fade(0, delay, Ease::InQuad)));
         tops.RemoveTopLater(*this, delay);
         return;
     }
