@@ -240,10 +240,14 @@ bool SkillLevel::KillCandy(CandyObj& piece) {
         break;
     case Put_SkillType::skill_xipai:
         // The chosen piece only confirms the shuffle.
-        if (StartCheckStalemate)
+        if (StartCheckStalemate) {
             StartCheckStalemate(false);
-        else
+            // A reshuffle that could not start leaves the board to the player again.
+            if (!services_.board.passLevel().isRestChange)
+                services_.flags.bSkillIng = false;
+        } else {
             dealAtOnce();
+        }
         CloseSkill();
         break;
     case Put_SkillType::skill_cream:

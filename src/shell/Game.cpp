@@ -11,8 +11,11 @@
 #include "platform/local/LocalLeaderboard.h"
 #include "play/GamePanelUI.h"
 #include "play/LevelRecord.h"
+#include "play/PlayPanelContext.h"
+#include "play/PlayPanelDialogs.h"
 #include "play/PlayPanels.h"
 #include "play/ResultPanels.h"
+#include "play/SkillLevelRetryHelp.h"
 #include "progress/LivesClock.h"
 #include "progress/PayManager.h"
 #include "progress/ProgressPanels.h"
@@ -205,6 +208,36 @@ void Game::createPlayer() {
     lives_ = std::make_unique<LivesClock>(data_->DB(), *deviceClock_, *user_);
     registerProgressPanels(*ui_, ProgressPanelContext{*data_, *user_, *deviceClock_});
     createPay();
+    createLevelPanels();
+}
+
+void Game::createLevelPanels() {
+    level_->applyRetryHelp = [this] { SkillLevelRetryHelp::Apply(*data_, *level_, *user_); };
+    registerPlayPanelDialogs(
+        *ui_, PlayPanelContext{.data = *data_,
+                               .level = *level_,
+                               .user = *user_,
+                               .deviceClock = *deviceClock_,
+                               .analytics = *services_.analytics,
+                               .clips = clips_,
+                               .record = record_.get(),
+                               .playSound = [this](const std::string& key) { sound_->playNow(key); },
+                               .changeScene = [this](EnumSceneType scene) { scenes_->ChangeScene(scene); },
+                               .quitApp = [this] { quitRequested = true; },
+                               .musicOn = [this] { return soundSettings_->MusicSwitch; },
+                               .setMusic = [this](bool on) { on ? music_->MusicON() : music_->MusicOFF(); },
+                               .soundOn = [this] { return soundSettings_->SoundSwitch; },
+                               .setSound = [this](bool on) { on ? sound_->SoundON() : sound_->SoundOFF(); },
+                               .setReplay =
+                                   [this](bool replay, int level) {
+                                       flags_->bReplay = replay;
+                                       flags_->iReplay = level;
+                                   },
+                               .onBoosterBought =
+                                   [](Put_SkillType type) {
+                                       if (GamePanelUI::action)
+                                           GamePanelUI::action->ResetSkillIcon(type);
+                                   }});
 }
 
 void Game::createPay() {

@@ -88,6 +88,8 @@ class Game final {
 
     // What the backends feed each frame: called after the input's edges are cleared.
     std::function<void(Input&)> inputFeed;
+    // The player chose to end the app (the leave or quit confirmation); the window closes on it.
+    bool quitRequested = false;
 
     GameClock& clock() { return clock_; }
     Input& input() { return input_; }
@@ -132,6 +134,9 @@ class Game final {
     void registerPanels();
     // The video and purchase dispatcher and the out-of-moves panels that use it.
     void createPay();
+    // The panels around a level (level panel, hint, pause, confirmations, booster shop) and the
+    // replay help of the level's loading.
+    void createLevelPanels();
 
     Vec2 screenSize_;
     Resources resources_;

@@ -11,6 +11,9 @@
 #include "play/GameUI.h"
 #include "play/HudLinks.h"
 #include "play/LevelRun.h"
+#include "play/Reshuffle.h"
+#include "play/SkillLevel.h"
+#include "play/SkillLevelGamePanel.h"
 #include "shell/Game.h"
 #include "shell/LanguageSettings.h"
 #include "shell/MusicController.h"
@@ -31,7 +34,10 @@ constexpr const char* kLayout = "Scenes/GameScene";
 GameScene::GameScene(Game& game) : Scene(game, EnumSceneType::GameScene, "GameScene") {}
 
 GameScene::~GameScene() {
-    // The level run goes first: it still speaks to the display and the board as it leaves.
+    // The boosters go before the level run whose gate they keep, the level run before the display
+    // and the board it still speaks to as it leaves.
+    boosters_.reset();
+    boosterHud_.reset();
     run_.reset();
     game().sound().isWinFlag = nullptr;
     game().sound().ShowEffectText = nullptr;
@@ -122,7 +128,21 @@ void GameScene::startLevelRun() {
     run_ = std::make_unique<LevelRun>(std::move(context), GamePanelUI::action);
     if (GamePanelUI::action)
         LinkHudToLevelRun(*GamePanelUI::action, *run_);
+    startBoosters();
     run_->Start();
+}
+
+void GameScene::startBoosters() {
+    GamePanelUI* hud = GamePanelUI::action;
+    if (hud == nullptr)
+        return;
+    Game& g = game();
+    boosterHud_ = std::make_unique<SkillLevelGamePanel>(*hud);
+    boosters_ = std::make_unique<SkillLevel>(
+        SkillLevel::Services{*board_, *boosterHud_, g.user(), run_->flags, *g.services().analytics, &g.ui()});
+    LevelRun* run = run_.get();
+    boosters_->StartCheckStalemate = [run](bool bauto) { run->reshuffle().StartCheckStalemate(bauto); };
+    SkillLevelGamePanel::Link(*hud, *boosters_);
 }
 
 void GameScene::OnBackButton() {

@@ -9,6 +9,8 @@ namespace sl {
 class BoardScene;
 class GameSceneUI;
 class LevelRun;
+class SkillLevel;
+class SkillLevelGamePanel;
 
 // One level's screen: it hosts the board of the selected level, which loads the level and builds
 // itself when the screen loads. A level that cannot be played sends the player back to the map with
@@ -28,10 +30,14 @@ class GameScene final : public Scene {
 
   private:
     void startLevelRun();
+    // The in-level boosters over the board, the level run and the display.
+    void startBoosters();
 
     std::unique_ptr<BoardScene> board_;
     std::unique_ptr<GameSceneUI> sceneUI_;
     std::unique_ptr<LevelRun> run_;
+    std::unique_ptr<SkillLevelGamePanel> boosterHud_;
+    std::unique_ptr<SkillLevel> boosters_;
 };
 
 } // namespace sl

@@ -25,6 +25,16 @@ namespace {
 
 class SceneFlow : public GameTest {
   protected:
+    // The level panel the map opened drops in; its start is pressed.
+    void startFromLevelPanel() {
+        seconds(1);
+        BasePanel* panel = game->ui().Top();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->GetUIPanelType(), UIPanelType::Play);
+        Node* start = panel->node().find("bg_ft/StartButton");
+        ASSERT_NE(start, nullptr);
+        current().canvas().get<Button>(*start)->click();
+    }
     LevelScene& map() {
         auto* scene = dynamic_cast<LevelScene*>(&current());
         if (!scene)
@@ -157,12 +167,13 @@ TEST_F(SceneFlow, ALongListScrollsWithTheFingerAndADragDoesNotStartALevel) {
     EXPECT_TRUE(list.rows().front().node->visible);
 }
 
-TEST_F(SceneFlow, TappingALevelWithoutALevelPanelStartsItOnTheGameScreen) {
+TEST_F(SceneFlow, TappingALevelOpensItsLevelPanelWhoseStartPlaysItOnTheGameScreen) {
     make(usedSave(3));
     startUp();
     Button* row = map().canvas().get<Button>(*map().rows()[2].node);
     ASSERT_NE(row, nullptr);
     row->click();
+    startFromLevelPanel();
     settle();
     EXPECT_EQ(currentType(), EnumSceneType::GameScene);
     EXPECT_EQ(game->data().iSelectNowLv, 3);
@@ -179,16 +190,20 @@ TEST_F(SceneFlow, AReplayAskedForByAResultPanelReopensThatLevel) {
     game->flags().iReplay = 4;
     game->scenes().ChangeScene(EnumSceneType::LevelScene);
     settle();
+    seconds(0.1);
+    EXPECT_FALSE(game->flags().bReplay);
+    EXPECT_EQ(game->data().iSelectNowLv, 4);
+    startFromLevelPanel();
     settle();
     EXPECT_EQ(currentType(), EnumSceneType::GameScene);
     EXPECT_EQ(game->data().iSelectNowLv, 4);
-    EXPECT_FALSE(game->flags().bReplay);
 }
 
 TEST_F(SceneFlow, ALevelThatCannotBeLoadedShowsItsErrorOnTheMap) {
     make(usedSave(30));
     startUp();
     map().StartLevel(31); // no such level file is shipped
+    startFromLevelPanel();
     settle();
     settle();
     EXPECT_EQ(currentType(), EnumSceneType::LevelScene);
