@@ -35,7 +35,7 @@ std::string segmentName(int segment) {
 
 CandyObj* CandyObj::Anchor() const {
     int row = candy.Position.r(), col = candy.Position.c();
-    // Part 1 stands right of the anchor, 2 below it and 3 below and right.
+    // The part numbered 1 stands right of the anchor, 2 below it and 3 below and right.
     switch (index) {
     case 1:
         col -= 1;
