@@ -13,7 +13,15 @@ class Node;
 // told to show a move count of 0 or less.
 class LevelHud {
   public:
-    virtual ~LevelHud() = default;
+    LevelHud() = default;
+    LevelHud(const LevelHud&) = delete;
+    LevelHud& operator=(const LevelHud&) = delete;
+    // The display may close before the level run that uses it (its screen closes first): whoever
+    // holds it is told here, so nothing speaks to it afterwards.
+    virtual ~LevelHud() {
+        if (onGone)
+            onGone();
+    }
 
     // Shows max(n, 0) now when delay ≤ 0.1 s, else after delay seconds; showing n ≤ 0 calls
     // OpenResultUI. A later call does not cancel an earlier delayed one.
@@ -38,6 +46,8 @@ class LevelHud {
     bool isOpenLoseBuyStep = false;
     // The result check of the level run (GamePanelUI.OpenResultUI); installed by the level run.
     std::function<void()> OpenResultUI;
+    // Called when the display is destroyed; installed by the level run.
+    std::function<void()> onGone;
 };
 
 } // namespace sl

@@ -36,8 +36,7 @@ LevelRun::LevelRun(PlayContext context, LevelHud* hud)
         ownHud_ = std::make_unique<PendingLevelHud>(context_.ui);
         hud = ownHud_.get();
     }
-    hud_ = hud;
-    hud_->OpenResultUI = [this] { result_->OpenResultUI(); };
+    attachHud(*hud);
     root_ = &context_.world.createChild("LevelRun");
     goals_ = std::make_unique<LevelGoals>(*this);
     boss_ = std::make_unique<BossLevel>(*this);
@@ -56,8 +55,10 @@ LevelRun::LevelRun(PlayContext context, LevelHud* hud)
 }
 
 LevelRun::~LevelRun() {
-    if (hud_ != nullptr)
+    if (hud_ != nullptr) {
         hud_->OpenResultUI = nullptr;
+        hud_->onGone = nullptr;
+    }
     removeBoardHooks();
     sequences_.stopAll();
     // The parts (and their sequences) go before the objects they drew.
@@ -71,6 +72,20 @@ LevelRun::~LevelRun() {
     ownHud_.reset();
     if (action == this)
         action = nullptr;
+}
+
+void LevelRun::attachHud(LevelHud& hud) {
+    hud_ = &hud;
+    hud_->OpenResultUI = [this] { result_->OpenResultUI(); };
+    hud_->onGone = [this] { hudGone(); };
+}
+
+// The screen's display closed before this run: the rest of the run speaks to a silent one.
+void LevelRun::hudGone() {
+    hud_ = nullptr;
+    auto silent = std::make_unique<PendingLevelHud>(context_.ui, false);
+    attachHud(*silent);
+    ownHud_ = std::move(silent);
 }
 
 PassLevel& LevelRun::passLevel() const {

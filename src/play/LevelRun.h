@@ -110,6 +110,8 @@ class LevelRun final {
     BossLevel& boss() const { return *boss_; }
 
   private:
+    void attachHud(LevelHud& hud);
+    void hudGone();
     void installBoardHooks();
     void removeBoardHooks();
     Sequence openHintLater();

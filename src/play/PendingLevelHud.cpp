@@ -8,8 +8,9 @@
 
 namespace sl {
 
-PendingLevelHud::PendingLevelHud(UI& ui) : ui_(ui), sequences_(ui.context().clock.sequences()) {
-    canvas_ = ui_.canvas();
+PendingLevelHud::PendingLevelHud(UI& ui, bool showLabel)
+    : ui_(ui), sequences_(ui.context().clock.sequences()) {
+    canvas_ = showLabel ? ui_.canvas() : nullptr;
     if (canvas_ != nullptr) {
         label_ = &canvas_->createChild(canvas_->root(), "PendingHudMoves", {200, 50});
         label_->position = {180, 430, 0};

@@ -17,7 +17,9 @@ class UICanvas;
 // result-check trigger of the counter and answers the win presentation's calls with nothing.
 class PendingLevelHud final : public LevelHud {
   public:
-    explicit PendingLevelHud(UI& ui);
+    // With showLabel false nothing is drawn: the display a level run keeps once its screen's own
+    // display has gone.
+    explicit PendingLevelHud(UI& ui, bool showLabel = true);
     ~PendingLevelHud() override;
     PendingLevelHud(const PendingLevelHud&) = delete;
     PendingLevelHud& operator=(const PendingLevelHud&) = delete;
