@@ -18,9 +18,11 @@
 #include "play/LevelGoals.h"
 #include "play/LevelRecord.h"
 #include "play/LevelRun.h"
+#include "play/LoseBuyStepPanelScript.h"
 #include "play/PlayFlags.h"
 #include "play/PlayStage.h"
 #include "play/Reshuffle.h"
+#include "play/ResultPanelsStage.h"
 #include "play/SkillLevel.h"
 #include "play/SkillLevelPlainHud.h"
 #include "play/SkillLevelPresentation.h"
@@ -59,6 +61,9 @@ struct PlayArgs {
     std::vector<std::string> swaps;
     std::vector<std::string> boosters;
     std::vector<std::string> pre;
+    // The answers to the continue offers, in order; with video a continue takes the offer's video.
+    std::vector<LoseBuyStepPanelScript::Answer> answers;
+    bool video = false;
     bool json = false;
 };
 
@@ -234,9 +239,10 @@ nlohmann::ordered_json boardJson(const BoardScene& board, const LevelManager& le
 }
 
 // What the level's own sequences came to once no swap was left: the win screen's next button shown
-// ("won"), the continue offer open ("offer"), the lose panel open ("lost"), or the level still on
-// with the board waiting for the player's next swap or the time up ("playing").
-std::string runLevelOut(PlayStage& stage) {
+// ("won"), a continue offer left open by a continue that could not be made ("offer"), the lose panel
+// open ("lost"), or the level still on with the board waiting for the player's next swap or the time
+// up ("playing"). An offer no answer is left for runs out into the lose panel.
+std::string runLevelOut(PlayStage& stage, const LoseBuyStepPanelScript& offers) {
     LevelRun& run = stage.run();
     const PassLevel& pass = stage.board().passLevel();
     const double until = stage.clock.time() + kRunOutSeconds;
@@ -246,7 +252,7 @@ std::string runLevelOut(PlayStage& stage) {
             return "won";
         if (run.losePanelRequested || pass.isLoseFlag)
             return "lost";
-        if (run.offersOpened > 0)
+        if (offers.stopped())
             return "offer";
         // The board takes the next swap and nothing of the level is pending any more.
         const bool waiting = !pass.isWinFlag && stage.level.iNowMove > 0 && run.goals().flyCount == 0 &&
@@ -318,6 +324,16 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
         // As start-up does on the save: the first-run grants and the boosters the passed levels unlock.
         StartupState::FirstRunGrants(stage.data.DB(), stage.deviceClock);
         StartupState::initOpenSkill(stage.data.DB(), stage.user().iNowPassLevelID);
+        // The continue offers answered as --decline and --continue say, one per offer in order, whenever
+        // one is in front; the player's clock goes with the game's, so taps are seconds apart as played.
+        ResultPanelsStage resultPanels(stage);
+        stage.ads.setReady(args.video);
+        LoseBuyStepPanelScript offers(stage.ui(), args.answers, args.video, [&stage] { stage.ads.finish(); });
+        const std::int64_t started = stage.deviceClock.now();
+        stage.clock.addHook([&stage, &offers, started](double) {
+            stage.deviceClock.set(started + static_cast<std::int64_t>(stage.clock.time()));
+            offers.Update();
+        });
         // A replay of a lost level gets its help as the game's level loading gives it.
         stage.level.applyRetryHelp = [&stage] {
             SkillLevelRetryHelp::Apply(stage.data, stage.level, stage.user());
@@ -390,7 +406,7 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
                 accepted.push_back(driver.Swap(order.row, order.col, order.direction));
             }
         }
-        const std::string result = runLevelOut(stage);
+        const std::string result = runLevelOut(stage, offers);
         const SkillLevelPresentation::Applied& presented = boosters.presentation().applied;
         auto preApplied = [&presented](const std::string& name, bool wasChosen) {
             const Put_SkillType type = preBooster(name);
@@ -467,8 +483,16 @@ void addPlayCommand(CLI::App& app, LaunchOptions& options) {
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->check(CLI::IsMember({"play1", "play2", "play3"}));
+    const std::string declineHelp = "Decline the next continue offer; repeat for later offers";
+    const std::string continueHelp =
+        "Take the next continue offer with the save's gold (its video with --video); "
+        "repeat for later offers, in order with --decline";
+    auto* decline = play->add_flag("--decline", declineHelp);
+    auto* carryOn = play->add_flag("--continue", continueHelp);
+    play->add_flag("--video", args->video,
+                   "A continue takes the offer's video when it shows one, watched to its end at once");
     play->add_flag("--json", args->json, "Print the result as one JSON object");
-    play->callback([&app, &options, args, level, file, play, swap, booster] {
+    play->callback([&app, &options, args, level, file, play, swap, booster, decline, carryOn] {
         if (level->count() == 0 && file->count() == 0) {
             std::cerr << "sugarlane-cli play: give --level N or --level-file PATH\n";
             std::exit(2);
@@ -504,6 +528,10 @@ void addPlayCommand(CLI::App& app, LaunchOptions& options) {
                 steps.push_back({false, swaps++});
             else if (given == booster)
                 steps.push_back({true, boosters++});
+            else if (given == decline)
+                args->answers.push_back(LoseBuyStepPanelScript::Answer::Decline);
+            else if (given == carryOn)
+                args->answers.push_back(LoseBuyStepPanelScript::Answer::Continue);
         }
         Log::setLevel(options.logLevel);
         const bool saveGiven = app.get_option("--save")->count() > 0;
