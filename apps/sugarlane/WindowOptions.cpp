@@ -6,6 +6,9 @@ namespace sl {
 
 void addWindowOptions(CLI::App& app, WindowOptions& options) {
     addLaunchOptions(app, options.launch);
+    app.get_option("--save")->description(
+        "The player's save file (a --screenshot run without it plays on a save in memory)");
+    app.parse_complete_callback([&app, &options] { options.saveGiven = app.count("--save") > 0; });
     app.add_option("--level", options.level,
                    "Open the game screen of this level at once (no life is asked for)")
         ->check(CLI::Range(1, 100000));
@@ -43,7 +46,10 @@ void addWindowOptions(CLI::App& app, WindowOptions& options) {
 WindowGame::Options WindowOptions::toRun() const {
     WindowGame::Options run;
     run.dataDir = launch.dataDir;
-    run.savePath = launch.savePath;
+    // A screenshot is a look at the game, not a session of the player's: without --save it plays on a
+    // save in memory, so neither its first-run steps nor its level touch the real save.
+    if (screenshot.empty() || saveGiven)
+        run.savePath = launch.savePath;
     run.seed = launch.seed;
     run.level = level;
     run.language = language;

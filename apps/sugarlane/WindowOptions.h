@@ -12,6 +12,8 @@ namespace sl {
 // The window's own flags beside the common ones.
 struct WindowOptions {
     LaunchOptions launch;
+    // --save was given: a screenshot run keeps the player's own save untouched otherwise.
+    bool saveGiven = false;
     int level = 0;
     std::string language;
     bool mute = false;
