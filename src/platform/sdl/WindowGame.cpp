@@ -89,7 +89,8 @@ WindowGame::~WindowGame() {
 }
 
 bool WindowGame::quitRequested() const {
-    return input_->quitRequested();
+    // Closing the window, or the game's own leave and quit confirmations.
+    return input_->quitRequested() || (game_ && game_->quitRequested);
 }
 
 void WindowGame::start() {
