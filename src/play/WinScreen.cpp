@@ -17,6 +17,7 @@
 #include "play/LevelHud.h"
 #include "play/LevelRecord.h"
 #include "play/LevelRun.h"
+#include "progress/PayManager.h"
 #include "progress/UserManager.h"
 #include "ui/Button.h"
 #include "ui/UI.h"
@@ -237,6 +238,10 @@ Sequence WinScreen::refreshFree() {
 }
 
 void WinScreen::InterstitialPoint() {
+    if (PayManager::pay) {
+        PayManager::pay->InterstitialPoint();
+        return;
+    }
     DbKeyStore& db = run_.data().DB();
     const int now = static_cast<int>(run_.context().deviceClock.now());
     const int last = db.GetDBKey(DbKeys::DB_PayWinInterstitialLastTime, 0);
@@ -282,12 +287,19 @@ void WinScreen::OnFreeBtn() {
     Button* button = ButtonAt("FreeButton");
     if (free == nullptr || !free->visible || button == nullptr || !button->interactable || leaving_)
         return;
+    if (PayManager* pay = PayManager::pay) {
+        if (!pay->IsVideoReady())
+            return;
+        indexads = 1;
+        video_ = pay->ListenToVideos([this](const std::string& place) { OnVideoCompleted(place); });
+        pay->PlayVideo(kVideoPlace);
+        return;
+    }
+    // A run without the video dispatcher (a headless stage) hears the advertisement service itself.
     AdService& ads = run_.context().ads;
     if (!ads.isRewardedReady())
         return;
     indexads = 1;
-    // pending: the shop room's PayManager.VideoCallBack takes the completion events of every place
-    // and hands "winPlay" to ResAdForWinUI; until then the win screen listens itself.
     ads.onRewardEarned([this](const std::string& place) { OnVideoCompleted(place); });
     listening_ = true;
     ads.showRewarded(kVideoPlace);
@@ -299,7 +311,12 @@ void WinScreen::OnVideoCompleted(const std::string& place) {
     indexads = 0;
     if (Button* button = ButtonAt("FreeButton"))
         button->interactable = false;
-    ResAdForWinUI();
+    // The dispatcher grants the reward (and counts the day's video); it hands it back to
+    // ResAdForWinUI.
+    if (PayManager::pay && video_)
+        PayManager::pay->VideoCallBack(kVideoPlace);
+    else
+        ResAdForWinUI();
 }
 
 void WinScreen::ResAdForWinUI() {

@@ -3,6 +3,7 @@
 #include "platform/Sequence.h"
 #include "platform/SequenceOwner.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,8 +71,8 @@ class WinScreen final {
     bool exitShown = false;
     // Stars popped in so far.
     int starsShown = 0;
-    // The shop and video module is present (PayManager.pay). pending: the shop room's manager
-    // answers this; the win screen offers its video meanwhile.
+    // The shop and video module is present (PayManager.pay); a headless stage without one offers
+    // the video through the advertisement service itself.
     bool shopPresent = true;
 
   private:
@@ -89,6 +90,8 @@ class WinScreen final {
     UICanvas* canvas_ = nullptr;
     Node* root_ = nullptr;
     std::unique_ptr<ClipPlayer> girl_;
+    // Listening to the video dispatcher while the free button's video may complete.
+    std::shared_ptr<const std::function<void(const std::string&)>> video_;
     bool listening_ = false;
     bool leaving_ = false;
     // Last, so it goes first.

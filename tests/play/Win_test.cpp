@@ -7,6 +7,7 @@
 #include "play/UnlookPanel.h"
 #include "play/WinScreen.h"
 #include "play/WinSequence.h"
+#include "progress/PayManager.h"
 #include "ui/Button.h"
 #include "ui/UI.h"
 
@@ -299,6 +300,23 @@ TEST_F(WinTest, TheFreeVideoPaysFiveGoldOnceAndWithoutAVideoTheTapDoesNothing) {
     EXPECT_EQ(winNode("Gold/GoldText").text, "+ 8");
     // A completion for another place, or a second one, grants nothing.
     run().winScreen().OnVideoCompleted("winPlay");
+    EXPECT_EQ(stage.user().getGold(), gold + 5);
+}
+
+TEST_F(WinTest, WithTheVideoDispatcherTheFreeVideoIsGrantedThroughItAndCounted) {
+    PayManager pay(stage.data, stage.level, stage.user(), stage.ads, stage.deviceClock);
+    pay.SetVideoReward("winPlay", [] { LevelRun::action->winScreen().ResAdForWinUI(); });
+    winLevel(30);
+    const int gold = stage.user().getGold();
+    stage.ads.setReady(true);
+    click("FreeButton");
+    ASSERT_EQ(stage.ads.showing(), std::vector<std::string>{"winPlay"});
+    ASSERT_TRUE(stage.ads.finish());
+    EXPECT_EQ(stage.user().getGold(), gold + 5);
+    EXPECT_EQ(pay.VideosToday(), 1);
+    EXPECT_FALSE(winNode("FreeButton").visible);
+    // Another screen's completion is not the win screen's.
+    pay.VideoCallBack("loseBuyStep");
     EXPECT_EQ(stage.user().getGold(), gold + 5);
 }
 
