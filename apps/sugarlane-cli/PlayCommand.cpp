@@ -387,6 +387,7 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
 
         // The boosters of the level, with the in-game display's start: the pre-level presentations.
         SkillLevelPlainHud hud(stage.board(), stage.run().flags);
+        hud.flyCount = [&stage] { return stage.run().goals().flyCount; };
         SkillLevel boosters(SkillLevel::Services{stage.board(), hud, stage.user(), stage.run().flags,
                                                  stage.analytics, &stage.ui()});
         boosters.StartCheckStalemate = [&stage](bool bauto) {

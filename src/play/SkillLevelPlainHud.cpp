@@ -17,6 +17,8 @@ bool SkillLevelPlainHud::CheckUseSkill() const {
     const DropController& drop = board_.drop();
     if (drop.isUserTransfer || drop.nowUserTransfer)
         return false;
+    if (flyCount && flyCount() > 0)
+        return false;
     if (board_.level().iNowMove <= 0 || flags_.bplayGameSkill)
         return false;
     if (SkillLevel::action && SkillLevel::action->bskill_spoon)

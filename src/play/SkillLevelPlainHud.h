@@ -2,6 +2,7 @@
 
 #include "play/SkillLevelHud.h"
 
+#include <functional>
 #include <vector>
 
 namespace sl {
@@ -16,8 +17,8 @@ class SkillLevelPlainHud final : public SkillLevelHud {
   public:
     SkillLevelPlainHud(BoardScene& board, PlayFlags& flags) : board_(board), flags_(flags) {}
 
-    // The board at rest, not won, no transfer of the player's, moves left, no pre-level
-    // presentation, no booster armed, no free-swap power.
+    // The board at rest, not won, no transfer of the player's, no goal icon flying, moves left, no
+    // pre-level presentation, no booster armed, no free-swap power.
     bool CheckUseSkill() const override;
     bool isUseQP() const override;
     void ClickSkillButton(Put_SkillType type) override { clicked.push_back(type); }
@@ -28,6 +29,9 @@ class SkillLevelPlainHud final : public SkillLevelHud {
     void UpdateMove(int k) override;
     void PopAddMove5() override { ++addMove5Pops; }
     void FlyStarToMoves(double) override { ++starsFlown; }
+
+    // Goal icons still flying to their counters (the level run's flyCount); empty: none.
+    std::function<int()> flyCount;
 
     // What was shown: the buttons tapped, the booster lifted above the mask (NONE when none) with its
     // explanation, the badges redrawn, the add-five badge and its star.

@@ -5,6 +5,7 @@
 #include "PlayFixture.h"
 #include "board/GameLogic.h"
 #include "data/DbKeys.h"
+#include "play/LevelGoals.h"
 #include "play/SkillLevel.h"
 #include "play/SkillLevelPlainHud.h"
 #include "progress/Boosters.h"
@@ -28,6 +29,7 @@ class BoosterTest : public PlayTest {
     void playWithBoosters(const LevelSpec& spec, int number = 30) {
         play(spec, number);
         hud = std::make_unique<SkillLevelPlainHud>(board(), run().flags);
+        hud->flyCount = [this] { return goals().flyCount; };
         boosters = std::make_unique<SkillLevel>(
             SkillLevel::Services{board(), *hud, stage.user(), run().flags, stage.analytics, &stage.ui()});
         removeListener_ =
