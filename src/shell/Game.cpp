@@ -231,7 +231,8 @@ void Game::createLevelPanels() {
                                .setReplay =
                                    [this](bool replay, int level) {
                                        flags_->bReplay = replay;
-                                       flags_->iReplay = level;
+                                       if (replay)
+                                           flags_->iReplay = level;
                                    },
                                .onBoosterBought =
                                    [](Put_SkillType type) {
