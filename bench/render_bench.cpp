@@ -2,8 +2,9 @@
 // full 9 × 9 board with every layer (cells, ground layers, buried objects, belts, pieces, tops and
 // fences, the outline, effects) under a HUD of pictures and texts. Reports the median and the 99th
 // percentile of the frame time; the budget is a 99th percentile under 4 ms. As in the game, the layers
-// below the pieces are kept between frames while they stay the same; the second case changes a ground
-// layer every frame, so they are drawn every time.
+// below the pieces are kept between frames while they stay the same, and pieces above the board's top
+// edge are not drawn; the second case changes a ground layer every frame, so the lower layers are drawn
+// every time.
 #include "platform/Camera.h"
 #include "platform/Node.h"
 #include "platform/sdl/ArtPictures.h"
@@ -138,6 +139,7 @@ void drawFrames(benchmark::State& state, bool groundChanges) {
     camera.centre = {4 * kCell, 0};
 
     const sl::Node* pieceLayer = root.findChild("Candies");
+    const float topEdge = camera.worldToScreen(root.worldMatrix().apply({0, (kSize - 0.5f) * kCell, 0})).y;
     sl::Node& ground = *root.findChild("Barriers")->children().front();
     auto frame = [&](long n) {
         if (groundChanges)
@@ -151,6 +153,7 @@ void drawFrames(benchmark::State& state, bool groundChanges) {
         pieces[20]->clip = "Candy/highShake";
         pieces[20]->clipProgress = static_cast<float>(n % 40) / 40;
         renderer.keepBelow(pieceLayer);
+        renderer.hideAbove(pieceLayer, topEdge);
         renderer.beginFrame();
         renderer.draw(world, camera);
         renderer.draw(canvas);

@@ -1,6 +1,7 @@
 #include "platform/sdl/GameView.h"
 
 #include "board/BoardScene.h"
+#include "board/BoardSpace.h"
 #include "platform/Node.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "shell/Game.h"
@@ -61,10 +62,17 @@ void GameView::draw() {
     markBlurs();
 
     // The board's cells, buried objects, ground layers and belts change seldom: kept below its pieces.
+    // New pieces enter from above the top row, unseen until they cross the board's top edge.
     const Node* pieces = nullptr;
-    if (scene && scene->type() == EnumSceneType::GameScene)
-        pieces = static_cast<const GameScene*>(scene)->board().root().findChild("Candies");
+    float topEdge = 0;
+    if (scene && scene->type() == EnumSceneType::GameScene) {
+        const BoardScene& board = static_cast<const GameScene*>(scene)->board();
+        pieces = board.root().findChild("Candies");
+        const Vec3 edge = GetPositionByRowCol(static_cast<float>(board.height()) - 0.5f, 0);
+        topEdge = board.camera().worldToScreen(board.root().worldMatrix().apply(edge)).y;
+    }
     renderer_.keepBelow(pieces);
+    renderer_.hideAbove(pieces, topEdge);
 
     renderer_.beginFrame();
     if (scene) {

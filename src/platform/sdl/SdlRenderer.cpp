@@ -249,6 +249,28 @@ void SdlRenderer::visit(const Node& node, const Affine& parentToOutput, float pa
     }
     if (alpha <= 0)
         return;
+    // The clip is narrowed for the hideAbove node's subtree and put back when it is done.
+    struct Narrowed {
+        SdlRenderer* renderer = nullptr;
+        int y = 0, h = 0;
+        ~Narrowed() {
+            if (renderer) {
+                renderer->clipY_ = y;
+                renderer->clipH_ = h;
+                renderer->restoreClip();
+            }
+        }
+    } narrowed;
+    if (&node == hideMark_) {
+        if (phase_ == Phase::Hash)
+            mix(hash_, hideAboveY_);
+        const int line = static_cast<int>(std::floor(letterbox_.toArea({0, hideAboveY_}).y));
+        const int top = std::max(clipY_, line), bottom = clipY_ + clipH_;
+        narrowed = {this, clipY_, clipH_};
+        clipY_ = std::min(top, bottom);
+        clipH_ = bottom - clipY_;
+        restoreClip();
+    }
     if (phase_ == Phase::Hash) {
         hashNode(node, toOutput, alpha, space);
     } else if (phase_ == Phase::Draw) {

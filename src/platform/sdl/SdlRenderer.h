@@ -67,6 +67,13 @@ class SdlRenderer final {
     // software renderer it is kept as a picture and put back while everything drawn before the node
     // stays exactly as it was, which saves blending it again. Nullptr for none; set it every frame.
     void keepBelow(const Node* node) { keepMark_ = node; }
+    // Nothing of this node's subtree is drawn above a line of the reference screen (pixels from its
+    // top): the board's pieces fall in from above its top edge unseen. Nullptr for none; set it every
+    // frame.
+    void hideAbove(const Node* node, float referenceY) {
+        hideMark_ = node;
+        hideAboveY_ = referenceY;
+    }
 
     Colour background{24, 16, 40, 255};
     Colour bars{0, 0, 0, 255};
@@ -122,6 +129,8 @@ class SdlRenderer final {
     bool offscreen_ = false;
     bool software_ = false;
     const Node* keepMark_ = nullptr;
+    const Node* hideMark_ = nullptr;
+    float hideAboveY_ = 0;
     OwnedTexture kept_; // the frame as it stood at the keepBelow node
     std::uint64_t keptHash_ = 0;
     std::uint64_t hash_ = 0; // of what this frame has drawn (or would draw) so far

@@ -297,5 +297,39 @@ TEST_F(RendererTest, WhatLiesBelowTheKeptNodeIsPutBackOnlyWhileItIsUnchanged) {
     expectColour(pixel(270 + 20, 400), kBlack, 290, 400);
 }
 
+TEST_F(RendererTest, ANodeHiddenAboveALineShowsNothingOfItsSubtreeAboveItAndLeavesTheRestAlone) {
+    // At the default camera world y 1 is 400 pixels from the top and y 2 is 320.
+    Node world("world");
+    Node& pieces = world.createChild("pieces");
+    Node& entering = pieces.createChild("entering");
+    entering.position = {0, 2, 0};
+    entering.picture = "Test/red";
+    Node& crossing = pieces.createChild("crossing");
+    crossing.position = {-2, 1, 0};
+    crossing.picture = "Test/red";
+    Node& effect = world.createChild("effect"); // drawn after the hidden part, above the line
+    effect.position = {2, 2, 0};
+    effect.picture = "Test/blue";
+    const Camera camera;
+    auto frame = [&](const Node* hidden) {
+        renderer->keepBelow(&pieces);
+        renderer->hideAbove(hidden, 400);
+        renderer->beginFrame();
+        renderer->draw(world, camera);
+        renderer->endFrame();
+    };
+
+    frame(&pieces);
+    expectColour(pixel(270, 320), kBlack, 270, 320);
+    expectColour(pixel(110, 390), kBlack, 110, 390);
+    expectColour(pixel(110, 410), kRed, 110, 410);
+    expectColour(pixel(430, 320), kBlue, 430, 320);
+    saveScreenshot("renderer_hidden_above");
+
+    frame(nullptr);
+    expectColour(pixel(270, 320), kRed, 270, 320);
+    expectColour(pixel(110, 390), kRed, 110, 390);
+}
+
 } // namespace
 } // namespace sl::test
