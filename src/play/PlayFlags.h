@@ -4,9 +4,10 @@
 
 namespace sl {
 
-// The data manager's flags that level play sets and reads (DataManager.bSkillIng, bplayGameSkill,
-// FreeDropsID, iLoseTipCount1, iLoseTipCount2, bOpenChallenge, isBuyStep). pending: the data room
-// takes them beside its other run flags; until then the level run keeps them for its screen.
+// The data manager's flags that level play sets and reads and the data manager does not carry
+// (DataManager.bSkillIng, bplayGameSkill, FreeDropsID, bOpenChallenge). pending: the data room takes
+// them beside its other run flags; until then the level run keeps them for its screen. The lose tip
+// is kept here and on the data manager alike.
 struct PlayFlags {
     // A booster or a reshuffle is playing: no input, no pause.
     bool bSkillIng = false;
@@ -19,8 +20,6 @@ struct PlayFlags {
     std::string iLoseTipCount2;
     // The daily-task panel was already shown this run.
     bool bOpenChallenge = false;
-    // The last continue offer was taken.
-    bool isBuyStep = false;
 };
 
 } // namespace sl

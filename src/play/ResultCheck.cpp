@@ -91,8 +91,8 @@ void ResultCheck::CheckLoseType() {
     run_.data().bLoseTip = true;
     for (const auto& bubble : bubbles)
         if (bubble->value > 0) {
-            run_.flags.iLoseTipCount1 = bubble->value;
-            run_.flags.iLoseTipCount2 = bubble->key;
+            run_.flags.iLoseTipCount1 = run_.data().iLoseTipCount1 = bubble->value;
+            run_.flags.iLoseTipCount2 = run_.data().iLoseTipCount2 = bubble->key;
             return;
         }
 }

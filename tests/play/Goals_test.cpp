@@ -156,6 +156,8 @@ TEST_F(GoalsTest, OutOfMovesWithAGoalOpenTheResultCheckOpensTheContinueOffer) {
     EXPECT_TRUE(stage.data.bLoseTip);
     EXPECT_EQ(run().flags.iLoseTipCount1, 30);
     EXPECT_EQ(run().flags.iLoseTipCount2, "B");
+    EXPECT_EQ(stage.data.iLoseTipCount1, 30);
+    EXPECT_EQ(stage.data.iLoseTipCount2, "B");
     // Starting the check again changes nothing: the offer is handled for this episode.
     run().result().OpenResultUI();
     seconds(2);
