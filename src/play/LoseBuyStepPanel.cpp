@@ -69,7 +69,7 @@ void LoseBuyStepPanel::ShowGoalView() {
             count = context_.hooks.olddibancount();
         detail.Lose1->visible = true;
         detail.Lose1Text1_Text->setText(std::to_string(count));
-        if (context_.hooks.getNewSprite)
+        if (context_.hooks.getNewSprite && !key.empty())
             detail.Lose1Image_Image->setSprite(context_.hooks.getNewSprite(key));
     } else {
         detail.Lose2->visible = true;
