@@ -63,8 +63,8 @@ void LoseBuyStepPanel::InitUI() {
 void LoseBuyStepPanel::ShowGoalView() {
     DataManager& data = context_.data;
     if (data.bLoseTip) {
-        auto [count, key] = context_.hooks.LoseTip ? context_.hooks.LoseTip()
-                                                   : std::pair{data.iLoseTipCount1, data.iLoseTipCount2};
+        int count = data.iLoseTipCount1;
+        const std::string& key = data.iLoseTipCount2;
         if (context_.level.bDIBAN && context_.hooks.olddibancount)
             count = context_.hooks.olddibancount();
         detail.Lose1->visible = true;

@@ -37,13 +37,6 @@ ResultPanelContext::LevelHooks ResultPanelContext::levelRun() {
         if (LevelRun::action)
             LevelRun::action->result().PlayLoseAn(bcontinue);
     };
-    // The level run notes the open goal beside its own flags.
-    hooks.LoseTip = []() -> std::pair<int, std::string> {
-        if (LevelRun::action)
-            return {LevelRun::action->flags.iLoseTipCount1, LevelRun::action->flags.iLoseTipCount2};
-        const DataManager& data = DataManager::current();
-        return {data.iLoseTipCount1, data.iLoseTipCount2};
-    };
     hooks.getNewSprite = [](const std::string& key) {
         const DataManager& data = DataManager::current();
         return BubblePictures::PictureOf(data, key, BubblePictures::ObjTypeOf(data, key));

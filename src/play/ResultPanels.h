@@ -29,8 +29,6 @@ struct ResultPanelContext {
         std::function<void(bool)> SetOpenLoseBuyStep;
         // The end of the moves as the offer decided it (PassLevel.PlayLoseAn).
         std::function<void(bool bcontinue)> PlayLoseAn;
-        // The single open goal the result check noted: its count and key.
-        std::function<std::pair<int, std::string>()> LoseTip;
         // The picture of a goal key (PassLevel.getNewSprite).
         std::function<std::string(const std::string& key)> getNewSprite;
         // Open floor cells on floor-cover levels (PassLevel.olddibancount).
