@@ -26,8 +26,8 @@ class BoosterTest : public PlayTest {
     }
 
     // Plays the level and brings the boosters up on it; every piece that leaves is recorded.
-    void playWithBoosters(const LevelSpec& spec, int number = 30) {
-        play(spec, number);
+    void playWithBoosters(const LevelSpec& written, int number = 30) {
+        play(written, number);
         hud = std::make_unique<SkillLevelPlainHud>(board(), run().flags);
         hud->flyCount = [this] { return goals().flyCount; };
         boosters = std::make_unique<SkillLevel>(

@@ -97,9 +97,9 @@ TEST_F(InLevelBoosters, TheDropperTakesEveryPieceOfTheChosenKeyAndTheChosenOneLa
 }
 
 TEST_F(InLevelBoosters, TheBrushTakesItsColumnAndRowButNotTheFountainNorTheChains) {
-    LevelSpec spec{.pieces = {"B C bgs10 B C", "C D B C D", "GDFSQ B C D B", "A A B A C", "B C D B D"},
-                   .goals = {{"A", 30}}};
-    playWithBoosters(spec);
+    LevelSpec chains{.pieces = {"B C bgs10 B C", "C D B C D", "GDFSQ B C D B", "A A B A C", "B C D B D"},
+                     .goals = {{"A", 30}}};
+    playWithBoosters(chains);
     own(Put_SkillType::skill_brush, 1);
 
     tapButton(Put_SkillType::skill_brush);
