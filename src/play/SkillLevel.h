@@ -113,9 +113,9 @@ class SkillLevel final {
     // The touch point in the board root's units, where an effect object is placed.
     Vec3 oldSkillClick;
 
-    // The level run's reshuffle, asked for by the shuffle booster (PassLevel.StartCheckStalemate(false)).
-    // pending: the level run installs its reshuffle with the banner and the flights; until then the
-    // board's deal is made at once.
+    // The level run's reshuffle, asked for by the shuffle booster (PassLevel.StartCheckStalemate(false)),
+    // with its banner and flights; the game screen and the headless tool install it. Without one (a
+    // board without a level run) the board's deal is made at once.
     std::function<void(bool bauto)> StartCheckStalemate;
 
   private:
