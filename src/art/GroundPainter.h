@@ -19,7 +19,7 @@ class GroundPainter {
     // checkerboard parity (row + column) mod 2.
     static std::optional<Image> cellPicture(std::string_view resType, int parity, int cell = 96);
 
-    // One outline piece, one cell wide, centred where the spec's board places it: kind 0 interior
+    // One outline piece, one cell wide, centred where the board places it: kind 0 interior
     // corner, 1 straight line, 2 outside corner; direction 0 left, 1 top, 2 right, 3 bottom.
     static std::optional<Image> corner(int kind, int direction, int cell = 96);
 };

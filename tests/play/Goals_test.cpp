@@ -25,10 +25,10 @@ TEST_F(GoalsTest, CountersTakeTheirSlotsAndBeyondFiveKeepTheirDefaultPlace) {
                                   {5, {-2.4f, -1.2f, 0, 1.2f, 2.4f}, {0.63f, 1.82f, 3.02f, 4.23f, 5.42f}},
                                   {6, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}};
     for (const Case& c : cases) {
-        LevelSpec spec{.pieces = kOneMoveBoard};
+        LevelSpec layout{.pieces = kOneMoveBoard};
         for (int i = 0; i < c.goals; ++i)
-            spec.goals.emplace_back(std::string(1, static_cast<char>('A' + i)), 10 + i);
-        play(spec);
+            layout.goals.emplace_back(std::string(1, static_cast<char>('A' + i)), 10 + i);
+        play(layout);
         ASSERT_EQ(goals().AllTargetBubbles.size(), static_cast<std::size_t>(c.goals));
         for (int i = 0; i < c.goals; ++i) {
             const Bubble& bubble = *goals().AllTargetBubbles[static_cast<std::size_t>(i)];

@@ -31,14 +31,14 @@ class HudLevelRun : public PlayTest {
         scene.reset();
     }
 
-    GamePanelUI& playWithHud(const LevelSpec& spec, int number = 30) {
+    GamePanelUI& playWithHud(const LevelSpec& layout, int number = 30) {
         scene = std::make_unique<GameSceneUI>(manager, stage.canvas, stage.data, stage.clips, [] {});
         scene->Start();
         stage.clock.advanceFrame();
         GamePanelUI* hud = GamePanelUI::action;
         EXPECT_NE(hud, nullptr);
         stage.hud = hud;
-        play(spec, number);
+        play(layout, number);
         LinkHudToLevelRun(*hud, run());
         return *hud;
     }

@@ -102,8 +102,8 @@ std::string LevelSpec::json() const {
 PlayTest::PlayTest()
     : stage(PlayStage::Options{.dataDir = SUGARLANE_TEST_DATA_DIR, .store = nullptr, .seed = 7}) {}
 
-void PlayTest::play(const LevelSpec& spec, int number) {
-    stage.PlayText(spec.json(), "lv" + std::to_string(number) + ".json", number);
+void PlayTest::play(const LevelSpec& layout, int number) {
+    stage.PlayText(layout.json(), "lv" + std::to_string(number) + ".json", number);
     stage.clock.advanceFrame();
     if (stage.board().buildError())
         throw *stage.board().buildError();

@@ -74,7 +74,7 @@ class PlayTest : public ::testing::Test {
 
     // Plays the level (numbered n for its rewards and texts) and steps until the ready banner has
     // closed and the board takes moves.
-    void play(const LevelSpec& spec, int number = 30);
+    void play(const LevelSpec& layout, int number = 30);
     // Steps frames until the condition holds (true) or maxSeconds of game time have passed (false).
     bool runUntil(const std::function<bool()>& done, double maxSeconds = 60);
     void seconds(double s) { stage.clock.advanceSeconds(s); }

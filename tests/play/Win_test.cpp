@@ -108,9 +108,9 @@ TEST_F(WinTest, SpecialsLeftOnTheBoardGoOffBeforeTheMovesBecomeSpecials) {
 
 TEST_F(WinTest, AFloorCoverLevelCountsItsOpenCellsAndIsWonWhenNoneIsLeft) {
     const std::string jam = "PDB PDB PDB PDB PDB";
-    LevelSpec spec{.pieces = kOneMoveBoard, .type = 4, .goals = {{"PDB", 25}}};
-    spec.barriers = {". PDB PDB PDB PDB", jam, jam, jam, jam};
-    play(spec);
+    LevelSpec layout{.pieces = kOneMoveBoard, .type = 4, .goals = {{"PDB", 25}}};
+    layout.barriers = {". PDB PDB PDB PDB", jam, jam, jam, jam};
+    play(layout);
     ASSERT_TRUE(level().bDIBAN);
     EXPECT_EQ(counter(0), 25);
     ASSERT_TRUE(swap(1, 2, MoveType::RIGHT));
@@ -182,14 +182,14 @@ TEST_F(WinTest, TheKindOfARemainingMoveFollowsBoardSizeMovesAndScore) {
                                   {"50 cells, few moves, score at star 2", 5, 10, 2000, 3, 0},
                                   {"50 cells, few moves, above star 2", 5, 10, 2001, 3, 1}};
     for (const Case& c : cases) {
-        LevelSpec spec{.goals = {{"A", 50}}, .spawn = {"A", "B", "C", "D"}};
+        LevelSpec layout{.goals = {{"A", 50}}, .spawn = {"A", "B", "C", "D"}};
         for (int r = 0; r < c.height; ++r) {
             std::string row;
             for (int col = 0; col < c.width; ++col)
                 row += col ? " ." : ".";
-            spec.pieces.push_back(row);
+            layout.pieces.push_back(row);
         }
-        play(spec);
+        play(layout);
         EXPECT_EQ(run().win().VisibleCells(), c.width * c.height) << c.what;
         for (int draw = 0; draw < 8; ++draw) {
             const SkillType kind = run().win().GetRemainSkill(c.score, c.moves);
