@@ -33,6 +33,14 @@ void mix(std::uint64_t& hash, const std::string& text) {
     mix(hash, text.data(), text.size());
 }
 
+// An edge of a picture to a whole pixel. Neighbouring pictures meet at the same point worked out two
+// ways, so a meeting point on a half pixel can land a hair either side of it; both sides take the
+// same pixel here, which leaves no seam of background between cells.
+int snapEdge(float at) {
+    constexpr float kHair = 1.0f / 64;
+    return static_cast<int>(std::floor(at + 0.5f - kHair));
+}
+
 Uint8 toByte(float alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
 }
@@ -375,9 +383,8 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, int width, int height, const Af
         if (software_ && flip == SDL_FLIP_NONE) {
             // Whole pixels: a picture lands at one size wherever it stands, and that size is either its
             // own or one it keeps a copy of.
-            const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
-            const SDL_Rect dst{left, top, static_cast<int>(std::lround(x1)) - left,
-                               static_cast<int>(std::lround(y1)) - top};
+            const int left = snapEdge(x0), top = snapEdge(y0);
+            const SDL_Rect dst{left, top, snapEdge(x1) - left, snapEdge(y1) - top};
             if (dst.w <= 0 || dst.h <= 0) {
                 ++stats_.culled;
                 return;

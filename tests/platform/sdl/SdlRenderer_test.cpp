@@ -331,5 +331,39 @@ TEST_F(RendererTest, ANodeHiddenAboveALineShowsNothingOfItsSubtreeAboveItAndLeav
     expectColour(pixel(110, 390), kRed, 110, 390);
 }
 
+TEST_F(RendererTest, CellsSideBySideLeaveNoSeamAtAnyScale) {
+    // A row of nine cells as a board draws them, at many cell widths and places on the screen: their
+    // edges meet on quarter and eighth pixels, half pixels included, and no background may show
+    // between them.
+    Node world("world");
+    Node& board = world.createChild("board");
+    for (int col = 0; col < 9; ++col) {
+        Node& cell = board.createChild();
+        cell.position = {0.76f * static_cast<float>(col), 0, 0};
+        cell.picture = "Test/white";
+    }
+    const Camera camera;
+    const float pixelsPerUnit = camera.pixelsPerUnit();
+    for (float cellPixels = 50; cellPixels <= 58; cellPixels += 0.25f) {
+        const float scale = cellPixels / (0.76f * pixelsPerUnit);
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            board.scale = {scale, scale};
+            board.position = {-4 * 0.76f * scale + static_cast<float>(eighth) / 8 / pixelsPerUnit, 0, 0};
+            renderer->beginFrame();
+            renderer->draw(world, camera);
+            const Vec2 first = camera.worldToScreen(board.worldMatrix().apply({0, 0, 0}));
+            const Vec2 last = camera.worldToScreen(board.worldMatrix().apply({8 * 0.76f, 0, 0}));
+            const int x0 = static_cast<int>(first.x), width = static_cast<int>(last.x) - x0;
+            std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 4);
+            const SDL_Rect line{x0, static_cast<int>(first.y), width, 1};
+            SDL_RenderReadPixels(window->renderer(), &line, SDL_PIXELFORMAT_RGBA32, row.data(), width * 4);
+            renderer->endFrame();
+            for (int x = 0; x < width; ++x)
+                ASSERT_GT(row[static_cast<std::size_t>(x) * 4], 200)
+                    << "a seam at x " << x0 + x << " with cells " << cellPixels << " pixels wide";
+        }
+    }
+}
+
 } // namespace
 } // namespace sl::test
