@@ -3,6 +3,7 @@
 #include "art/Synth.h"
 #include "art/Vec2.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -24,128 +25,113 @@ float hz(float midi) {
     return Synth::midiToHz(midi);
 }
 
+// --- Layers ---------------------------------------------------------------------------------------
+// Every sound is a few layers laid over one another: tones, bells and filtered noise.
+
+struct Vibrato {
+    float rate = 0.0f;  // Hz
+    float depth = 0.0f; // in semitones
+};
+
+// The noise's one-pole filters: low-pass cut-off (0 for none, gliding to `lowPassEnd` over the noise's
+// length when that is set) and high-pass cut-off.
+struct Band {
+    float lowPass = 0.0f;
+    float highPass = 0.0f;
+    float lowPassEnd = 0.0f;
+};
+
+// One tone from `freq`, gliding to `freqEnd` unless that is 0.
+void tone(Buffer& b, float at, float length, float freq, float freqEnd, Wave wave, Env env, float gain,
+          Vibrato vibrato = {}) {
+    Synth::add(b, Tone{.start = at,
+                       .length = length,
+                       .freq = freq,
+                       .freqEnd = freqEnd,
+                       .wave = wave,
+                       .env = env,
+                       .gain = gain,
+                       .vibratoRate = vibrato.rate,
+                       .vibratoDepth = vibrato.depth});
+}
+
+void noise(Buffer& b, float at, float length, Env env, float gain, Band band, std::uint32_t seed) {
+    Synth::add(b, Noise{.start = at,
+                        .length = length,
+                        .env = env,
+                        .gain = gain,
+                        .lowPass = band.lowPass,
+                        .highPass = band.highPass,
+                        .lowPassEnd = band.lowPassEnd,
+                        .seed = seed});
+}
+
+// A struck sine with quieter partials at the given frequency ratios.
+void bell(Buffer& b, float at, float length, float freq, Env env, float gain,
+          const std::vector<float>& partials) {
+    Synth::addBell(
+        b, Tone{.start = at, .length = length, .freq = freq, .wave = Wave::Sine, .env = env, .gain = gain},
+        partials);
+}
+
 // --- Families of sounds ---------------------------------------------------------------------------
 
 // A candy pop: a quick downward chirp with a click on top.
 void pop(Buffer& b, float at, float freq, float gain = 0.6f) {
-    Synth::add(b, Tone{.start = at,
-                       .length = 0.12f,
-                       .freq = freq * 1.8f,
-                       .freqEnd = freq,
-                       .wave = Wave::Sine,
-                       .env = {0.002f, 0.04f},
-                       .gain = gain});
-    Synth::add(b, Tone{.start = at,
-                       .length = 0.08f,
-                       .freq = freq * 3.6f,
-                       .freqEnd = freq * 2.0f,
-                       .wave = Wave::Triangle,
-                       .env = {0.001f, 0.02f},
-                       .gain = gain * 0.3f});
-    Synth::add(b, Noise{.start = at,
-                        .length = 0.015f,
-                        .env = {0.0005f, 0.004f},
-                        .gain = gain * 0.4f,
-                        .highPass = 2000.0f,
-                        .seed = static_cast<std::uint32_t>(freq)});
+    tone(b, at, 0.12f, freq * 1.8f, freq, Wave::Sine, {0.002f, 0.04f}, gain);
+    tone(b, at, 0.08f, freq * 3.6f, freq * 2.0f, Wave::Triangle, {0.001f, 0.02f}, gain * 0.3f);
+    noise(b, at, 0.015f, {0.0005f, 0.004f}, gain * 0.4f, {.highPass = 2000.0f},
+          static_cast<std::uint32_t>(freq));
 }
 
 void chime(Buffer& b, float at, float freq, float length, float gain = 0.4f) {
-    Synth::addBell(b,
-                   Tone{.start = at,
-                        .length = length,
-                        .freq = freq,
-                        .wave = Wave::Sine,
-                        .env = {0.003f, length * 0.35f},
-                        .gain = gain},
-                   {2.0f, 3.0f, 4.2f});
+    bell(b, at, length, freq, {0.003f, length * 0.35f}, gain, {2.0f, 3.0f, 4.2f});
 }
 
 void clank(Buffer& b, float at, float freq, float gain = 0.4f) {
-    Synth::addBell(b,
-                   Tone{.start = at,
-                        .length = 0.35f,
-                        .freq = freq,
-                        .wave = Wave::Sine,
-                        .env = {0.001f, 0.08f},
-                        .gain = gain},
-                   {2.76f, 5.4f, 8.93f});
-    Synth::add(b, Noise{.start = at,
-                        .length = 0.03f,
-                        .env = {0.0005f, 0.008f},
-                        .gain = gain * 0.5f,
-                        .highPass = 3000.0f,
-                        .seed = 7});
+    bell(b, at, 0.35f, freq, {0.001f, 0.08f}, gain, {2.76f, 5.4f, 8.93f});
+    noise(b, at, 0.03f, {0.0005f, 0.008f}, gain * 0.5f, {.highPass = 3000.0f}, 7);
 }
 
 void whoosh(Buffer& b, float at, float length, float from, float to, float gain = 0.5f,
             std::uint32_t seed = 3) {
-    Synth::add(b, Noise{.start = at,
-                        .length = length,
-                        .env = {length * 0.4f, length * 0.3f, 0.0f, length * 0.3f},
-                        .gain = gain,
-                        .lowPass = from,
-                        .highPass = 120.0f,
-                        .lowPassEnd = to,
-                        .seed = seed});
+    noise(b, at, length, {length * 0.4f, length * 0.3f, 0.0f, length * 0.3f}, gain,
+          {.lowPass = from, .highPass = 120.0f, .lowPassEnd = to}, seed);
 }
 
 void zap(Buffer& b, float at, float length, float from, float to, float gain = 0.35f) {
-    Synth::add(b, Tone{.start = at,
-                       .length = length,
-                       .freq = from,
-                       .freqEnd = to,
-                       .wave = Wave::Saw,
-                       .env = {0.002f, length * 0.5f},
-                       .gain = gain});
-    Synth::add(b, Tone{.start = at,
-                       .length = length,
-                       .freq = from * 1.01f,
-                       .freqEnd = to * 1.01f,
-                       .wave = Wave::Square,
-                       .env = {0.002f, length * 0.4f},
-                       .gain = gain * 0.4f});
+    tone(b, at, length, from, to, Wave::Saw, {0.002f, length * 0.5f}, gain);
+    tone(b, at, length, from * 1.01f, to * 1.01f, Wave::Square, {0.002f, length * 0.4f}, gain * 0.4f);
 }
 
 void thud(Buffer& b, float at, float freq, float gain = 0.7f, float length = 0.25f) {
-    Synth::add(b, Tone{.start = at,
-                       .length = length,
-                       .freq = freq * 2.5f,
-                       .freqEnd = freq,
-                       .wave = Wave::Sine,
-                       .env = {0.001f, length * 0.3f},
-                       .gain = gain});
-    Synth::add(b, Noise{.start = at,
-                        .length = length * 0.5f,
-                        .env = {0.001f, length * 0.12f},
-                        .gain = gain * 0.5f,
-                        .lowPass = 900.0f,
-                        .seed = 11});
+    tone(b, at, length, freq * 2.5f, freq, Wave::Sine, {0.001f, length * 0.3f}, gain);
+    noise(b, at, length * 0.5f, {0.001f, length * 0.12f}, gain * 0.5f, {.lowPass = 900.0f}, 11);
 }
 
 void crack(Buffer& b, float at, float gain, std::uint32_t seed, float lowPass = 6000.0f) {
     for (int k = 0; k < 4; ++k) {
         float t = at + static_cast<float>(k) * 0.018f * (1.0f + static_cast<float>(seed % 3) * 0.3f);
-        Synth::add(b, Noise{.start = t,
-                            .length = 0.03f,
-                            .env = {0.0005f, 0.008f},
-                            .gain = gain * (1.0f - 0.18f * static_cast<float>(k)),
-                            .lowPass = lowPass,
-                            .highPass = 700.0f,
-                            .seed = seed + static_cast<std::uint32_t>(k)});
+        noise(b, t, 0.03f, {0.0005f, 0.008f}, gain * (1.0f - 0.18f * static_cast<float>(k)),
+              {.lowPass = lowPass, .highPass = 700.0f}, seed + static_cast<std::uint32_t>(k));
     }
 }
 
 void boing(Buffer& b, float at, float f0, float f1, float length, float gain = 0.5f) {
-    Synth::add(b, Tone{.start = at,
-                       .length = length,
-                       .freq = f0,
-                       .freqEnd = f1,
-                       .wave = Wave::Triangle,
-                       .env = {0.004f, length * 0.5f},
-                       .gain = gain,
-                       .vibratoRate = 18.0f,
-                       .vibratoDepth = 0.8f});
+    tone(b, at, length, f0, f1, Wave::Triangle, {0.004f, length * 0.5f}, gain, {18.0f, 0.8f});
+}
+
+// Square-wave beeps of the counters and the shop till.
+void beep(Buffer& b, float at, float length, float note, Env env) {
+    tone(b, at, length, hz(note), 0.0f, Wave::Square, env, 0.3f);
+}
+
+// A wheel's pointer clicking past its pegs until `until`: `gap` apart at first, each gap `factor` times
+// the one before but never below `minGap`.
+void ticks(Buffer& b, float until, float gap, float factor, float minGap, std::uint32_t seed) {
+    for (float t = 0.0f; t < until; t += gap, gap = std::max(minGap, gap * factor)) {
+        noise(b, t, 0.012f, {0.0005f, 0.004f}, 0.6f, {.lowPass = 5000.0f, .highPass = 1500.0f}, seed);
+    }
 }
 
 void arpeggio(Buffer& b, float at, float root, std::initializer_list<float> steps, float spacing,
@@ -164,14 +150,7 @@ void sing(Buffer& b, float at, float length, float note, float f1, float f2, flo
         float fk = f0 * static_cast<float>(k);
         float a = std::exp(-std::pow((fk - f1) / 130.0f, 2.0f)) +
                   0.6f * std::exp(-std::pow((fk - f2) / 220.0f, 2.0f)) + 0.05f / static_cast<float>(k);
-        Synth::add(b, Tone{.start = at,
-                           .length = length,
-                           .freq = fk,
-                           .wave = Wave::Sine,
-                           .env = {0.03f, length, 0.6f, 0.08f},
-                           .gain = gain * a,
-                           .vibratoRate = 5.5f,
-                           .vibratoDepth = 0.25f});
+        tone(b, at, length, fk, 0.0f, Wave::Sine, {0.03f, length, 0.6f, 0.08f}, gain * a, {5.5f, 0.25f});
     }
 }
 
@@ -220,18 +199,8 @@ const std::vector<Recipe>& recipes() {
              }},
             {"ui_shop_buy", 0.45f,
              [](Buffer& b) {
-                 Synth::add(b, Tone{.start = 0.0f,
-                                    .length = 0.09f,
-                                    .freq = hz(83),
-                                    .wave = Wave::Square,
-                                    .env = {0.002f, 0.06f},
-                                    .gain = 0.3f});
-                 Synth::add(b, Tone{.start = 0.08f,
-                                    .length = 0.35f,
-                                    .freq = hz(88),
-                                    .wave = Wave::Square,
-                                    .env = {0.002f, 0.15f},
-                                    .gain = 0.3f});
+                 beep(b, 0.0f, 0.09f, 83.0f, {0.002f, 0.06f});
+                 beep(b, 0.08f, 0.35f, 88.0f, {0.002f, 0.15f});
              }},
             {"ui_star", 0.6f,
              [](Buffer& b) {
@@ -242,14 +211,8 @@ const std::vector<Recipe>& recipes() {
              [](Buffer& b) {
                  arpeggio(b, 0.0f, 72.0f, {0, 4, 7}, 0.12f, 0.3f, 0.3f);
                  for (float n : {72.0f, 76.0f, 79.0f, 84.0f}) {
-                     Synth::add(b, Tone{.start = 0.36f,
-                                        .length = 0.7f,
-                                        .freq = hz(n),
-                                        .wave = Wave::Pulse25,
-                                        .env = {0.01f, 0.4f, 0.3f, 0.2f},
-                                        .gain = 0.12f,
-                                        .vibratoRate = 5.0f,
-                                        .vibratoDepth = 0.15f});
+                     tone(b, 0.36f, 0.7f, hz(n), 0.0f, Wave::Pulse25, {0.01f, 0.4f, 0.3f, 0.2f}, 0.12f,
+                          {5.0f, 0.15f});
                  }
              }},
             {"ui_winStar_1", 0.5f, [](Buffer& b) { chime(b, 0.0f, hz(88), 0.5f, 0.4f); }},
@@ -268,23 +231,10 @@ const std::vector<Recipe>& recipes() {
              [](Buffer& b) {
                  float t = 0.0f;
                  for (float n : {67.0f, 66.0f, 65.0f}) {
-                     Synth::add(b, Tone{.start = t,
-                                        .length = 0.22f,
-                                        .freq = hz(n),
-                                        .wave = Wave::Triangle,
-                                        .env = {0.01f, 0.2f},
-                                        .gain = 0.4f});
+                     tone(b, t, 0.22f, hz(n), 0.0f, Wave::Triangle, {0.01f, 0.2f}, 0.4f);
                      t += 0.2f;
                  }
-                 Synth::add(b, Tone{.start = t,
-                                    .length = 0.4f,
-                                    .freq = hz(64),
-                                    .freqEnd = hz(60),
-                                    .wave = Wave::Triangle,
-                                    .env = {0.01f, 0.3f},
-                                    .gain = 0.4f,
-                                    .vibratoRate = 6.0f,
-                                    .vibratoDepth = 0.4f});
+                 tone(b, t, 0.4f, hz(64), hz(60), Wave::Triangle, {0.01f, 0.3f}, 0.4f, {6.0f, 0.4f});
              }},
             {"ui_infoboard_in", 0.35f, [](Buffer& b) { whoosh(b, 0.0f, 0.35f, 400.0f, 4000.0f, 0.6f, 21); }},
             {"ui_infoboard_out", 0.35f, [](Buffer& b) { whoosh(b, 0.0f, 0.35f, 4000.0f, 400.0f, 0.6f, 22); }},
@@ -325,35 +275,11 @@ const std::vector<Recipe>& recipes() {
                            0.18f);
                  }
              }},
-            {"wheel_rot_start", 1.0f,
-             [](Buffer& b) {
-                 float t = 0.0f, gap = 0.14f;
-                 while (t < 0.95f) {
-                     Synth::add(b, Noise{.start = t,
-                                         .length = 0.012f,
-                                         .env = {0.0005f, 0.004f},
-                                         .gain = 0.6f,
-                                         .lowPass = 5000.0f,
-                                         .highPass = 1500.0f,
-                                         .seed = 41});
-                     t += gap;
-                     gap = std::max(0.04f, gap * 0.85f);
-                 }
-             }},
+            // The wheel speeds up to its fastest click, and slows down to a stop.
+            {"wheel_rot_start", 1.0f, [](Buffer& b) { ticks(b, 0.95f, 0.14f, 0.85f, 0.04f, 41); }},
             {"wheel_rot_end", 1.0f,
              [](Buffer& b) {
-                 float t = 0.0f, gap = 0.04f;
-                 while (t < 0.7f) {
-                     Synth::add(b, Noise{.start = t,
-                                         .length = 0.012f,
-                                         .env = {0.0005f, 0.004f},
-                                         .gain = 0.6f,
-                                         .lowPass = 5000.0f,
-                                         .highPass = 1500.0f,
-                                         .seed = 42});
-                     t += gap;
-                     gap *= 1.25f;
-                 }
+                 ticks(b, 0.7f, 0.04f, 1.25f, 0.0f, 42);
                  chime(b, 0.72f, hz(84), 0.28f, 0.35f);
              }},
             // Board.
@@ -374,13 +300,8 @@ const std::vector<Recipe>& recipes() {
             {"candy_shuffling", 0.5f,
              [](Buffer& b) {
                  for (int k = 0; k < 10; ++k) {
-                     Synth::add(b, Noise{.start = static_cast<float>(k) * 0.045f,
-                                         .length = 0.03f,
-                                         .env = {0.001f, 0.01f},
-                                         .gain = 0.4f,
-                                         .lowPass = 3000.0f,
-                                         .highPass = 600.0f,
-                                         .seed = 70U + static_cast<std::uint32_t>(k)});
+                     noise(b, static_cast<float>(k) * 0.045f, 0.03f, {0.001f, 0.01f}, 0.4f,
+                           {.lowPass = 3000.0f, .highPass = 600.0f}, 70U + static_cast<std::uint32_t>(k));
                  }
              }},
             {"good", 0.55f, [](Buffer& b) { sing(b, 0.0f, 0.5f, 67.0f, 320.0f, 800.0f); }},
@@ -420,24 +341,13 @@ const std::vector<Recipe>& recipes() {
              }},
             {"candy_count", 0.08f,
              [](Buffer& b) {
-                 Synth::add(b, Tone{.start = 0.0f,
-                                    .length = 0.07f,
-                                    .freq = hz(93),
-                                    .wave = Wave::Square,
-                                    .env = {0.001f, 0.03f},
-                                    .gain = 0.3f});
+                 beep(b, 0.0f, 0.07f, 93.0f, {0.001f, 0.03f});
              }},
             {"wcc", 1.3f,
              [](Buffer& b) {
                  whoosh(b, 0.0f, 0.6f, 200.0f, 6000.0f, 0.45f, 91);
                  thud(b, 0.55f, 60.0f, 0.8f, 0.7f);
-                 Synth::add(b, Noise{.start = 0.55f,
-                                     .length = 0.7f,
-                                     .env = {0.002f, 0.25f},
-                                     .gain = 0.4f,
-                                     .lowPass = 3000.0f,
-                                     .lowPassEnd = 300.0f,
-                                     .seed = 92});
+                 noise(b, 0.55f, 0.7f, {0.002f, 0.25f}, 0.4f, {.lowPass = 3000.0f, .lowPassEnd = 300.0f}, 92);
                  arpeggio(b, 0.6f, 84.0f, {0, 7, 12, 16, 19}, 0.05f, 0.5f, 0.15f);
              }},
             {"line_blast", 0.4f,
@@ -453,13 +363,7 @@ const std::vector<Recipe>& recipes() {
             {"wrapped_explosion", 0.6f,
              [](Buffer& b) {
                  thud(b, 0.0f, 70.0f, 0.8f, 0.5f);
-                 Synth::add(b, Noise{.start = 0.0f,
-                                     .length = 0.5f,
-                                     .env = {0.001f, 0.15f},
-                                     .gain = 0.5f,
-                                     .lowPass = 2500.0f,
-                                     .lowPassEnd = 400.0f,
-                                     .seed = 111});
+                 noise(b, 0.0f, 0.5f, {0.001f, 0.15f}, 0.5f, {.lowPass = 2500.0f, .lowPassEnd = 400.0f}, 111);
              }},
             {"skill_x", 0.3f,
              [](Buffer& b) {
@@ -478,13 +382,8 @@ const std::vector<Recipe>& recipes() {
             {"skill_c_big", 1.2f,
              [](Buffer& b) {
                  thud(b, 0.0f, 55.0f, 0.8f, 0.9f);
-                 Synth::add(b, Noise{.start = 0.0f,
-                                     .length = 1.0f,
-                                     .env = {0.002f, 0.35f},
-                                     .gain = 0.45f,
-                                     .lowPass = 4000.0f,
-                                     .lowPassEnd = 250.0f,
-                                     .seed = 141});
+                 noise(b, 0.0f, 1.0f, {0.002f, 0.35f}, 0.45f, {.lowPass = 4000.0f, .lowPassEnd = 250.0f},
+                       141);
                  for (int k = 0; k < 12; ++k) {
                      chime(b, 0.1f + static_cast<float>(k) * 0.05f,
                            hz(79.0f + static_cast<float>((k * 5) % 24)), 0.3f, 0.12f);
@@ -493,14 +392,8 @@ const std::vector<Recipe>& recipes() {
             {"colorbomb_idle", 0.6f,
              [](Buffer& b) {
                  for (float n : {84.0f, 88.0f, 91.0f}) {
-                     Synth::add(b, Tone{.start = 0.0f,
-                                        .length = 0.6f,
-                                        .freq = hz(n),
-                                        .wave = Wave::Sine,
-                                        .env = {0.15f, 0.3f, 0.5f, 0.2f},
-                                        .gain = 0.15f,
-                                        .vibratoRate = 7.0f,
-                                        .vibratoDepth = 0.3f});
+                     tone(b, 0.0f, 0.6f, hz(n), 0.0f, Wave::Sine, {0.15f, 0.3f, 0.5f, 0.2f}, 0.15f,
+                          {7.0f, 0.3f});
                  }
              }},
             {"item_spoon", 0.4f,
@@ -517,12 +410,7 @@ const std::vector<Recipe>& recipes() {
              }},
             {"item_spray", 0.5f,
              [](Buffer& b) {
-                 Synth::add(b, Noise{.start = 0.0f,
-                                     .length = 0.5f,
-                                     .env = {0.02f, 0.25f},
-                                     .gain = 0.5f,
-                                     .highPass = 3500.0f,
-                                     .seed = 151});
+                 noise(b, 0.0f, 0.5f, {0.02f, 0.25f}, 0.5f, {.highPass = 3500.0f}, 151);
              }},
             {"flea_jump_to_candy", 0.3f,
              [](Buffer& b) {
@@ -541,32 +429,13 @@ const std::vector<Recipe>& recipes() {
              }},
             {"obstacle_woodbox", 0.3f,
              [](Buffer& b) {
-                 Synth::add(b, Tone{.start = 0.0f,
-                                    .length = 0.2f,
-                                    .freq = 240.0f,
-                                    .freqEnd = 200.0f,
-                                    .wave = Wave::Triangle,
-                                    .env = {0.001f, 0.05f},
-                                    .gain = 0.5f});
-                 Synth::add(b, Noise{.start = 0.0f,
-                                     .length = 0.08f,
-                                     .env = {0.001f, 0.02f},
-                                     .gain = 0.5f,
-                                     .lowPass = 1800.0f,
-                                     .highPass = 200.0f,
-                                     .seed = 171});
+                 tone(b, 0.0f, 0.2f, 240.0f, 200.0f, Wave::Triangle, {0.001f, 0.05f}, 0.5f);
+                 noise(b, 0.0f, 0.08f, {0.001f, 0.02f}, 0.5f, {.lowPass = 1800.0f, .highPass = 200.0f}, 171);
              }},
             {"Candy_launcher_1", 0.5f,
              [](Buffer& b) {
-                 Synth::add(b, Tone{.start = 0.0f,
-                                    .length = 0.45f,
-                                    .freq = 200.0f,
-                                    .freqEnd = 900.0f,
-                                    .wave = Wave::Pulse25,
-                                    .env = {0.05f, 0.4f, 0.5f, 0.05f},
-                                    .gain = 0.25f,
-                                    .vibratoRate = 20.0f,
-                                    .vibratoDepth = 0.5f});
+                 tone(b, 0.0f, 0.45f, 200.0f, 900.0f, Wave::Pulse25, {0.05f, 0.4f, 0.5f, 0.05f}, 0.25f,
+                      {20.0f, 0.5f});
              }},
             {"Candy_launcher_2", 0.3f,
              [](Buffer& b) {
@@ -575,26 +444,11 @@ const std::vector<Recipe>& recipes() {
              }},
             {"circle_candy_grow", 0.35f,
              [](Buffer& b) {
-                 Synth::add(b, Tone{.start = 0.0f,
-                                    .length = 0.3f,
-                                    .freq = 400.0f,
-                                    .freqEnd = 1200.0f,
-                                    .wave = Wave::Sine,
-                                    .env = {0.01f, 0.15f},
-                                    .gain = 0.4f,
-                                    .vibratoRate = 25.0f,
-                                    .vibratoDepth = 0.6f});
+                 tone(b, 0.0f, 0.3f, 400.0f, 1200.0f, Wave::Sine, {0.01f, 0.15f}, 0.4f, {25.0f, 0.6f});
              }},
             {"item_wobble_jelly", 0.45f,
              [](Buffer& b) {
-                 Synth::add(b, Tone{.start = 0.0f,
-                                    .length = 0.45f,
-                                    .freq = 150.0f,
-                                    .wave = Wave::Sine,
-                                    .env = {0.01f, 0.2f},
-                                    .gain = 0.6f,
-                                    .vibratoRate = 9.0f,
-                                    .vibratoDepth = 2.0f});
+                 tone(b, 0.0f, 0.45f, 150.0f, 0.0f, Wave::Sine, {0.01f, 0.2f}, 0.6f, {9.0f, 2.0f});
              }},
             {"cake_1", 0.5f,
              [](Buffer& b) {
@@ -614,14 +468,8 @@ const std::vector<Recipe>& recipes() {
              }},
             {"pie_slice", 0.3f,
              [](Buffer& b) {
-                 Synth::add(b, Noise{.start = 0.0f,
-                                     .length = 0.2f,
-                                     .env = {0.01f, 0.08f},
-                                     .gain = 0.45f,
-                                     .lowPass = 1200.0f,
-                                     .highPass = 300.0f,
-                                     .lowPassEnd = 400.0f,
-                                     .seed = 201});
+                 noise(b, 0.0f, 0.2f, {0.01f, 0.08f}, 0.45f,
+                       {.lowPass = 1200.0f, .highPass = 300.0f, .lowPassEnd = 400.0f}, 201);
                  thud(b, 0.05f, 200.0f, 0.3f, 0.12f);
              }},
             {"candybar_collect", 0.5f,
@@ -632,41 +480,18 @@ const std::vector<Recipe>& recipes() {
              }},
             {"padlock_break", 0.5f,
              [](Buffer& b) {
-                 Synth::add(b, Noise{.start = 0.0f,
-                                     .length = 0.02f,
-                                     .env = {0.0005f, 0.006f},
-                                     .gain = 0.6f,
-                                     .highPass = 2500.0f,
-                                     .seed = 231});
+                 noise(b, 0.0f, 0.02f, {0.0005f, 0.006f}, 0.6f, {.highPass = 2500.0f}, 231);
                  clank(b, 0.06f, 820.0f, 0.4f);
              }},
             {"fence_break", 0.35f,
              [](Buffer& b) {
                  crack(b, 0.0f, 0.45f, 241, 3000.0f);
-                 Synth::add(b, Tone{.start = 0.0f,
-                                    .length = 0.12f,
-                                    .freq = 320.0f,
-                                    .freqEnd = 180.0f,
-                                    .wave = Wave::Triangle,
-                                    .env = {0.001f, 0.04f},
-                                    .gain = 0.4f});
+                 tone(b, 0.0f, 0.12f, 320.0f, 180.0f, Wave::Triangle, {0.001f, 0.04f}, 0.4f);
              }},
             {"jam_splat", 0.3f,
              [](Buffer& b) {
-                 Synth::add(b, Noise{.start = 0.0f,
-                                     .length = 0.25f,
-                                     .env = {0.002f, 0.07f},
-                                     .gain = 0.6f,
-                                     .lowPass = 900.0f,
-                                     .lowPassEnd = 250.0f,
-                                     .seed = 251});
-                 Synth::add(b, Tone{.start = 0.0f,
-                                    .length = 0.15f,
-                                    .freq = 300.0f,
-                                    .freqEnd = 90.0f,
-                                    .wave = Wave::Sine,
-                                    .env = {0.002f, 0.05f},
-                                    .gain = 0.4f});
+                 noise(b, 0.0f, 0.25f, {0.002f, 0.07f}, 0.6f, {.lowPass = 900.0f, .lowPassEnd = 250.0f}, 251);
+                 tone(b, 0.0f, 0.15f, 300.0f, 90.0f, Wave::Sine, {0.002f, 0.05f}, 0.4f);
              }},
             {"cookie_break", 0.35f,
              [](Buffer& b) {
