@@ -3,6 +3,7 @@
 #include "art/MapPainter.h"
 #include "art/PictureLibrary.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -111,31 +112,17 @@ TEST(PictureCoverage, CellKindsShowTheirOwnCheckerboard) {
 }
 
 TEST(PictureCoverage, BuriedObjectsCoverTheCellsOfTheirShape) {
-    // Shape and direction to rows × columns covered (anchor top left).
-    auto extent = [](int shape, int direction) -> std::pair<int, int> {
-        bool down = direction == 1;
-        switch (shape) {
-        case 1:
-        case 3:
-        case 5:
-        case 7:
-            return {1, 1};
-        case 2:
-            return down ? std::pair{2, 1} : std::pair{1, 2};
-        case 4:
-            return {2, 2};
-        case 6:
-            return down ? std::pair{3, 2} : std::pair{2, 3};
-        case 8:
-            return down ? std::pair{4, 2} : std::pair{2, 4};
-        default:
-            return down ? std::pair{4, 3} : std::pair{3, 4};
-        }
-    };
+    // The table's shape counts the cells an object covers; direction 1 stands it upright, any other
+    // lays it flat, and none is more than twice as long as it is wide. The picture spans those cells.
     DataTable ice = table("Ice");
     for (const auto& key : ice.keys()) {
-        auto [rows, cols] =
-            extent(std::stoi(ice.value(key, "shape")), std::stoi(ice.value(key, "direction")));
+        const int shape = std::stoi(ice.value(key, "shape")),
+                  direction = std::stoi(ice.value(key, "direction"));
+        const bool upright = direction == 1;
+        auto [rows, cols] = BoardKeys::iceExtent(shape, direction);
+        EXPECT_EQ(rows * cols, shape) << key;
+        EXPECT_GE(upright ? rows : cols, upright ? cols : rows) << key;
+        EXPECT_LE(std::max(rows, cols), 2 * std::min(rows, cols)) << key;
         auto picture = library().draw("Ice/" + key);
         ASSERT_TRUE(picture) << key;
         EXPECT_EQ(picture->width(), cols * 96) << key;

@@ -67,28 +67,6 @@ TEST_F(ShippedData, EveryConveyorAndPipeKeyIsDefined) {
         EXPECT_EQ(data.dDataGameTransfer.get(pipe, "function"), "1") << pipe;
 }
 
-// The cells a buried object covers, from its anchor downward and rightward.
-std::pair<int, int> buriedSize(int shape, int direction) {
-    bool tall = direction == 1;
-    switch (shape) {
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-        return {1, 1};
-    case 2:
-        return tall ? std::pair{2, 1} : std::pair{1, 2};
-    case 4:
-        return {2, 2};
-    case 6:
-        return tall ? std::pair{3, 2} : std::pair{2, 3};
-    case 8:
-        return tall ? std::pair{4, 2} : std::pair{2, 4};
-    default:
-        return tall ? std::pair{4, 3} : std::pair{3, 4};
-    }
-}
-
 // Next cell of a conveyor or pipe path, [row, column] with row 0 at the bottom.
 std::pair<int, int> nextOnPath(const std::string& key, int r, int c) {
     static const std::map<std::string, std::pair<int, int>> step{
@@ -130,16 +108,28 @@ TEST_F(ShippedData, LevelsHoldWholeObjectsPairedPortalsAndClosedPaths) {
                     EXPECT_EQ(level.obj.at(r - 1, c + 1), piece + "#@#3#@#") << where;
                 }
 
-                // A buried object marks every cell it covers and lies under ground layers.
+                // A buried object marks a whole block of cells from its anchor (part 0) down and
+                // right, all under ground layers; the block holds as many cells as the object's
+                // shape, upright for direction 1 and flat for any other.
                 std::string buried = field(level.ice.at(r, c), 0);
                 if (buried != "X" && field(level.ice.at(r, c), 1) == "0") {
-                    auto [height, width] = buriedSize(std::stoi(data.dDataIce.get(buried, "shape")),
-                                                      std::stoi(data.dDataIce.get(buried, "direction")));
+                    auto part = [&](int pr, int pc) {
+                        return level.ice.inside(pr, pc) && field(level.ice.at(pr, pc), 0) == buried &&
+                               field(level.ice.at(pr, pc), 1) == "1";
+                    };
+                    int height = 1, width = 1;
+                    while (part(r - height, c))
+                        ++height;
+                    while (part(r, c + width))
+                        ++width;
+                    EXPECT_EQ(height * width, std::stoi(data.dDataIce.get(buried, "shape"))) << where;
+                    if (data.dDataIce.get(buried, "direction") == "1")
+                        EXPECT_GE(height, width) << where;
+                    else
+                        EXPECT_GE(width, height) << where;
                     for (int dr = 0; dr < height; ++dr) {
                         for (int dc = 0; dc < width; ++dc) {
-                            ASSERT_TRUE(level.ice.inside(r - dr, c + dc)) << where;
-                            EXPECT_EQ(field(level.ice.at(r - dr, c + dc), 0), buried) << where;
-                            EXPECT_EQ(field(level.ice.at(r - dr, c + dc), 1), dr == 0 && dc == 0 ? "0" : "1");
+                            EXPECT_TRUE((dr == 0 && dc == 0) || part(r - dr, c + dc)) << where;
                             EXPECT_NE(field(level.barrier.at(r - dr, c + dc), 0), "N") << where;
                         }
                     }
