@@ -20,8 +20,8 @@ class BoardDriver final {
     // Where the centre of a cell is on the screen, in pixels.
     Vec2 CellCentre(int row, int col) const;
 
-    // Every input gate is open, nothing on the board is busy and no after-move work is pending: a
-    // drag starting now would be read.
+    // Every input gate is open, nothing on the board is busy and no after-move work is left to
+    // run: a drag starting now would be read.
     bool Ready() const;
     // Steps frames until Ready (true), or until maxSeconds of game time have passed (false).
     bool WaitUntilReady(double maxSeconds);

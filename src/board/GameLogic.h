@@ -92,14 +92,14 @@ class GameLogic final {
     void removeObj(int kind, IceCreamObj& object, const std::string& key);
 
     // Gates kept by the rooms above the board: a panel open or opening, a booster playing or waiting
-    // for its target. pending: the panel stack and the boosters install it; nothing blocks until then.
+    // for its target. The level run installs it and the boosters wrap it; a board alone never blocks.
     std::function<bool()> isOutsideBlocking = [] { return false; };
     // The guided tutorial's say on a swap: true lets it go ahead (and starts the tutorial's next
     // step). pending: the tutorial installs it; until then every swap may go ahead.
     std::function<bool(const CandyObj& pointer, const CandyObj& selected)> guideAllowsSwap =
         [](const CandyObj&, const CandyObj&) { return true; };
-    // The moves counter shows a new count after a delay in seconds. pending: the in-game display
-    // installs it (GamePanelUI.IESetMovesView).
+    // The moves counter shows a new count after a delay in seconds (GamePanelUI.IESetMovesView); the
+    // level run installs it.
     std::function<void(int moves, double delay)> onMovesShown = [](int, double) {};
     static constexpr double kMovesViewDelay = 0.68;
 

@@ -76,8 +76,8 @@ class LevelManager final {
     // Hooks the rooms above fill in. Level loading clears the level controller's start and win flags
     // and the tutorial's flag through onResetLevelState.
     std::function<void()> onResetLevelState;
-    // pending: the boosters room installs the retry help here (extra moves on iNowMove, booster flags);
-    // it is called while loading a level that counts as a replay.
+    // The boosters' retry help (extra moves on iNowMove, booster flags), installed when the game
+    // starts; it is called while loading a level that counts as a replay.
     std::function<void()> applyRetryHelp;
 
     // Level state filled by loading.

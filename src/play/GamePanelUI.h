@@ -88,10 +88,9 @@ class GamePanelUI final : public BaseUI, public LevelHud {
         std::function<bool()> isPresentingBoosters;
         // pending: the guided tutorial tells whether one of its steps is showing.
         std::function<bool()> isGuideShowing;
-        // pending: the boosters tell whether a booster is armed or running
-        // (SkillLevel.bskill_spoon_Switch).
+        // A booster is armed or running (SkillLevel.bskill_spoon_Switch); the boosters' link.
         std::function<bool()> isSkillArmed;
-        // pending: the boosters start their timed presentations (and set the replay flag bRetry from
+        // The boosters start their timed presentations (and set the replay flag bRetry from
         // bRetrySkill1) when the display starts; the display's delayTime is theirs to extend.
         std::function<void(GamePanelUI& hud)> startBoosterPresentations;
     };

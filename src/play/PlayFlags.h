@@ -5,9 +5,9 @@
 namespace sl {
 
 // The data manager's flags that level play sets and reads and the data manager does not carry
-// (DataManager.bSkillIng, bplayGameSkill, FreeDropsID, bOpenChallenge). pending: the data room takes
-// them beside its other run flags; until then the level run keeps them for its screen. The lose tip
-// is kept here and on the data manager alike.
+// (DataManager.bSkillIng, bplayGameSkill, FreeDropsID, bOpenChallenge). The level run keeps them for
+// its screen, so a booster or presentation flag left set never outlasts its level. The lose tip is
+// kept here and on the data manager alike.
 struct PlayFlags {
     // A booster or a reshuffle is playing: no input, no pause.
     bool bSkillIng = false;

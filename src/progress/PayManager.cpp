@@ -103,7 +103,7 @@ void PayManager::VideoCallBack(const std::string& place) {
     const auto found = rewards_.find(place);
     if (found == rewards_.end()) {
         // pending: the shop ("buyGold") and the map ("AdFree") register the next catalogue reward,
-        // the lottery its paid spin, and the win screen its bonus ("winPlay") with SetVideoReward.
+        // and the lottery its paid spin, with SetVideoReward.
         Log::get().warn("no reward is given for a video at \"{}\"", place);
         return;
     }

@@ -31,7 +31,7 @@ class PayManager final {
     struct Hooks {
         // Changes to another screen (the lose panel's replay restarts the level at once).
         std::function<void(EnumSceneType)> ChangeScene;
-        // pending: the HUD refreshes the counts of its five boosters after a video during a level.
+        // The in-game display redraws the counts of its five boosters after a video during a level.
         std::function<void()> refreshLevelBoosters;
     };
 

@@ -4,8 +4,8 @@ namespace sl {
 
 // Flags of the run that start-up and the screens share under the data manager's names
 // (DataManager.iPowerTime, lastLoginTime, IsSignTan, iLoveMaxAll, bReplay, iReplay) and the game
-// controller's launchType. pending: the data room takes these into DataManager beside its other run
-// flags, so the result panels below the shell can set bReplay; until then the shell keeps them here.
+// controller's launchType. The shell that owns the run keeps them; the result panels below it set
+// bReplay and iReplay through the references their context hands them.
 struct RunFlags final {
     static inline RunFlags* instance = nullptr;
 

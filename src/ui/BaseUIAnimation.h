@@ -32,8 +32,7 @@ class BaseUIAnimation final : public CanvasWatcher {
     BaseUIAnimation(const BaseUIAnimation&) = delete;
     BaseUIAnimation& operator=(const BaseUIAnimation&) = delete;
 
-    // Plays a sound by its key at once. pending: the sound player's playNow once it exists; until
-    // then nothing is played unless a caller sets this.
+    // Plays a sound by its key at once: the run sets the sound player's playNow; unset, nothing plays.
     std::function<void(const std::string& key)> playSound;
 
     // The press: taps locked (DataManager::bClick) for 0.5 s, the sound "button", and six scale

@@ -8,7 +8,8 @@
 namespace sl {
 
 // The game's long-lived controller. The toast lives here, on a canvas of its own that stays over
-// every screen. pending: start-up adds the rest of this object (launchType, the start-up sequences).
+// every screen. The rest of the controller belongs to start-up above the panel framework: launchType
+// is kept with the run's flags (RunFlags), the start-up sequences are GameControllerStart and InitGame.
 class GameController final {
   public:
     static inline GameController* Instance = nullptr;

@@ -12,9 +12,8 @@ class GameClock;
 class Input;
 class UITemplates;
 
-// A language key's text in the current language. pending: the shell's language logic supplies the
-// real lookup (DataManager.dDataLanguage[key][Language] with its marks); without one a text shows
-// its key.
+// A language key's text in the current language: the run hands in its language settings' lookup
+// (DataManager.dDataLanguage[key][Language] with its marks); without one a text shows its key.
 using TextSource = std::function<std::string(const std::string& key)>;
 
 // What the panel framework runs on: the game clock (frame hooks, sequences, tweens), the display
