@@ -49,6 +49,8 @@ void CalcScore::playRemove(bool isRemove) {
 }
 
 void CalcScore::ResetCascade() {
+    // A move that cascades no further earns no praise for the cascade of the move before.
+    bdoubleHit = 0;
     _iCombo = 1;
     iSonudLv = 1;
     iCombonTime = 1;

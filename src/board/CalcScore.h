@@ -34,7 +34,7 @@ class CalcScore final {
     // The cascade step after a full detection pass: with isRemove it plays the combo sound and
     // raises the cascade level (never past 13).
     void playRemove(bool isRemove);
-    // An accepted swap, or the bonus phase firing its next special: back to level 1.
+    // An accepted swap, or the bonus phase firing its next special: back to level 1, no level reached.
     void ResetCascade();
 
     const int iCandyBase = 20;
@@ -47,7 +47,7 @@ class CalcScore final {
     int _iCombo = 1;
     int iSonudLv = 1;
     int iCombonTime = 1;
-    // The level the last cascade step reached.
+    // The level the last cascade step of this move reached (0 before its first).
     int bdoubleHit = 0;
 
   private:

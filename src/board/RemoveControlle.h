@@ -97,13 +97,14 @@ class RemoveControlle final {
     // The chocolate pieces ("GD" and "GD2") on the board.
     int JellyCount() const;
 
-    // Hooks of the rooms above the board. pending: the game screen installs the sound player's
-    // cascade praise (SoundController.PlayDoubleSonudLv, from the level the last cascade reached).
+    // Hooks of the rooms above the board. The sound player's cascade praise at the end of a move
+    // (SoundController.PlayDoubleSonudLv, from the level the move's cascade reached); the game screen
+    // installs it.
     std::function<void(int cascadeLevel)> PlayDoubleSonudLv = [](int) {};
-    // pending: the level controller installs its chocolate counter (refreshTarget): told the
-    // chocolate on the board after every spread.
+    // The level controller's chocolate counter (refreshTarget): told the chocolate on the board after
+    // every spread.
     std::function<void(int count)> refreshTarget = [](int) {};
-    // pending: the level controller answers how many cakes its goals still want.
+    // How many cakes the level controller's goals still want.
     std::function<int()> dangaoGoalsLeft = [] { return 0; };
 
     // Points a plain line of three pays through its middle piece.

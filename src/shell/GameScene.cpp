@@ -1,6 +1,7 @@
 #include "shell/GameScene.h"
 
 #include "board/BoardScene.h"
+#include "board/RemoveControlle.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
 #include "platform/DataError.h"
@@ -68,6 +69,9 @@ void GameScene::Load() {
                                                                .input = &game().input()},
                                           world());
     game().sound().isWinFlag = [this] { return board_->passLevel().isWinFlag; };
+    board_->remove().PlayDoubleSonudLv = [&sound = game().sound()](int level) {
+        sound.PlayDoubleSonudLv(level);
+    };
     board_->onBuildError = [this](const DataError& error) {
         SceneManager& scenes = game().scenes();
         scenes.ReportDataError(error.what());

@@ -18,6 +18,7 @@ constexpr std::int64_t kFallWithin = 401;
 constexpr std::int64_t kBusyWithin = 301;
 constexpr std::int64_t kWccWithin = 1001;
 constexpr int kDelayedGap = 300;
+constexpr double kPraiseDelay = 0.3;
 
 // The keys the win sequence fires over and over.
 constexpr std::array<std::string_view, 6> kWinLimited{"combo_sound1",     "wrapped_explosion",
@@ -30,6 +31,19 @@ bool isWinLimited(std::string_view key) {
             return true;
     }
     return false;
+}
+
+// The praise word a cascade earns by the level it reached; none below 3.
+std::string_view praiseFor(int level) {
+    if (level >= 7)
+        return "wonderful";
+    if (level >= 5)
+        return "perfect";
+    if (level == 4)
+        return "great";
+    if (level == 3)
+        return "good";
+    return {};
 }
 
 std::string clipName(std::string name) {
@@ -143,6 +157,11 @@ void SoundController::Delayed_Play(std::string key, double delay) {
 
 void SoundController::DelayedPlay(std::string word, double delay) {
     sequences_.start(delayedWord(std::move(word), delay));
+}
+
+void SoundController::PlayDoubleSonudLv(int level) {
+    if (const std::string_view word = praiseFor(level); !word.empty())
+        DelayedPlay(std::string(word), kPraiseDelay);
 }
 
 void SoundController::applySwitch() {

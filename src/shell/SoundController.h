@@ -46,6 +46,9 @@ class SoundController final : public BoardSounds {
     void Delayed_Play(std::string key, double delay);
     // After `delay` seconds, playNow of a praise word and its display.
     void DelayedPlay(std::string word, double delay);
+    // The end of a move: the praise word of the level its cascade reached ("wonderful" from 7,
+    // "perfect" at 5 and 6, "great" at 4, "good" at 3, none below), 0.3 s later.
+    void PlayDoubleSonudLv(int level);
 
     void SoundON();
     void SoundOFF();
@@ -56,7 +59,7 @@ class SoundController final : public BoardSounds {
 
     // Whether the level's win sequence runs (PassLevel.isWinFlag); the game screen sets it.
     std::function<bool()> isWinFlag;
-    // pending: the in-game display's praise word (GameUI.ShowEffectText) once that display exists.
+    // The in-game display's praise word (GameUI.ShowEffectText); the game screen sets it while it is up.
     std::function<void(const std::string& word)> ShowEffectText;
 
     AudioOutput& audiosource;

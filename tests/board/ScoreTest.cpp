@@ -81,12 +81,16 @@ TEST(CascadeLevel, StopsAtThirteenAndAnAcceptedSwapStartsAgain) {
     EXPECT_EQ(score.iSonudLv, 13);
     EXPECT_EQ(score.bdoubleHit, 12);
     EXPECT_EQ(score.GetComboScore(60), 60 * 13);
+    std::vector<int> praised;
+    f.board().remove().PlayDoubleSonudLv = [&praised](int level) { praised.push_back(level); };
     f.start();
     ASSERT_TRUE(f.swap(1, 1, MoveType::DOWN));
     EXPECT_EQ(score._iCombo, 1);
     EXPECT_EQ(score.iCombonTime, 1);
     ASSERT_TRUE(f.driver().RunToRest());
     EXPECT_EQ(f.level.LevelScore, 60) << "the swap's own line pays at level 1";
+    // The move cascaded no further: its end is not praised for the level reached before it.
+    EXPECT_EQ(praised, std::vector<int>{0});
 }
 
 TEST(BlastPoints, EachBlastPaysPerPieceAndAgainThroughItsBubble) {

@@ -1,7 +1,10 @@
 #include "GameFixture.h"
+#include "board/BoardScene.h"
+#include "board/RemoveControlle.h"
 #include "play/GamePanelUI.h"
 #include "play/GameSceneUI.h"
 #include "play/GameUI.h"
+#include "shell/GameScene.h"
 #include "shell/SoundController.h"
 #include "ui/UI.h"
 #include "ui/UIManager.h"
@@ -35,6 +38,10 @@ TEST_F(HudScreen, TheGameScreenOpensTheDisplayOverTheBoardAndLeavesWithIt) {
     seconds(0.2);
     EXPECT_EQ(GameUI::action->shownWord(), "great");
     EXPECT_TRUE(GameUI::action->effectText().visible);
+    // The board's end of a move asks the sound player for the praise of its cascade.
+    dynamic_cast<GameScene&>(current()).board().remove().PlayDoubleSonudLv(7);
+    seconds(0.4);
+    EXPECT_EQ(GameUI::action->shownWord(), "wonderful");
 
     // Leaving for the map takes the display and the words with the screen.
     ASSERT_NE(GameSceneUI::action, nullptr);

@@ -26,7 +26,11 @@ const char* kAudio = "Audio\n"
                      "wrapped_explosion,wrapped_explosion.mp3,\n"
                      "line_blast,line_blast,\n"
                      "swap,swap.mp3,\n"
-                     "Good,good.mp3,\n";
+                     "Good,good.mp3,\n"
+                     "good,good.mp3,\n"
+                     "great,great.mp3,\n"
+                     "perfect,perfect.mp3,\n"
+                     "wonderful,wonderful.mp3,\n";
 
 // The effects player on a clock of its own, so every limit is measured in exact game time.
 class Sounds : public ::testing::Test {
@@ -173,6 +177,29 @@ TEST_F(Sounds, DelayedPlaysComeAfterTheirDelayAndThePraiseWordIsShown) {
     EXPECT_EQ(praise, (std::vector<std::string>{"Good"}));
     clock.advanceSeconds(0.2);
     EXPECT_EQ(audio.effects(), (std::vector<std::string>{"good", "swap"}));
+}
+
+TEST_F(Sounds, AMovesCascadeLevelChoosesItsPraiseWordSpokenAndShownLater) {
+    std::vector<std::string> praise;
+    player->ShowEffectText = [&praise](const std::string& word) { praise.push_back(word); };
+    struct Case {
+        int level;
+        const char* word; // "" for none
+    };
+    for (const Case c : {Case{0, ""}, Case{2, ""}, Case{3, "good"}, Case{4, "great"}, Case{5, "perfect"},
+                         Case{6, "perfect"}, Case{7, "wonderful"}, Case{12, "wonderful"}}) {
+        SCOPED_TRACE(c.level);
+        praise.clear();
+        audio.clear();
+        player->PlayDoubleSonudLv(c.level);
+        clock.advanceSeconds(0.28);
+        EXPECT_TRUE(praise.empty());
+        clock.advanceSeconds(0.1);
+        const std::vector<std::string> expected =
+            *c.word ? std::vector<std::string>{c.word} : std::vector<std::string>{};
+        EXPECT_EQ(praise, expected);
+        EXPECT_EQ(audio.effects(), expected);
+    }
 }
 
 TEST_F(Sounds, SwitchingSoundOffMutesAndStoresBothSwitches) {
