@@ -38,7 +38,7 @@ Sequence GameLogic::GameStart(bool loadLevel) {
         co_return;
     }
     co_await EndOfFrame{};
-    // pending: the shell registers the game screen's panels and screens here.
+    // The screen registry is filled (start-up has normally done it already).
     scene_.onRegisterScreens();
     try {
         BuildBoard();

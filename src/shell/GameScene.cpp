@@ -72,6 +72,7 @@ void GameScene::Load() {
     board_->remove().PlayDoubleSonudLv = [&sound = game().sound()](int level) {
         sound.PlayDoubleSonudLv(level);
     };
+    board_->onRegisterScreens = [this] { game().scenes().InitSceneInfo(); };
     board_->onBuildError = [this](const DataError& error) {
         SceneManager& scenes = game().scenes();
         scenes.ReportDataError(error.what());
