@@ -20,8 +20,6 @@
 #include "shell/MusicController.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundController.h"
-#include "ui/BaseUIAnimation.h"
-#include "ui/Button.h"
 #include "ui/Text.h"
 
 namespace sl {
@@ -48,14 +46,12 @@ GameScene::~GameScene() {
 void GameScene::Load() {
     buildLayout(kLayout);
     Text* level = canvas().get<Text>(layoutNode("GameScene/Level"));
-    Button* back = canvas().get<Button>(layoutNode("GameScene/BackButton"));
-    if (!level || !back)
-        throw DataError(kLayout, "GameScene", "needs a Level text and a BackButton button");
+    if (!level)
+        throw DataError(kLayout, "GameScene", "needs a Level text");
     std::string label = game().language().GetText("Level_Interface_Level");
     if (auto at = label.find("%s"); at != std::string::npos)
         label.replace(at, 2, std::to_string(game().data().iSelectNowLv));
     level->setText(std::move(label));
-    back->onClick = [this] { OnBackButton(); };
 
     const Vec2 screen = game().screenSize();
     board_ = std::make_unique<BoardScene>(BoardScene::Services{.data = game().data(),
@@ -91,12 +87,8 @@ void GameScene::OnEnter() {
         if (GameUI::action)
             GameUI::action->ShowEffectText(word);
     };
-    // The display shows the level's caption; the back button keeps to the corner under its pause
-    // button until the pause panel takes over the way back to the map.
+    // The display shows the level's caption; the way back to the map is its pause panel's.
     layoutNode("GameScene/Level").visible = false;
-    Node& back = layoutNode("GameScene/BackButton");
-    back.position = {236, 340, 0};
-    back.scale = {0.7f, 0.7f};
 }
 
 void GameScene::startLevelRun() {
@@ -148,15 +140,6 @@ void GameScene::startBoosters() {
     LevelRun* run = run_.get();
     boosters_->StartCheckStalemate = [run](bool bauto) { run->reshuffle().StartCheckStalemate(bauto); };
     SkillLevelGamePanel::Link(*hud, *boosters_);
-}
-
-void GameScene::OnBackButton() {
-    if (!DataManager::bClick)
-        return;
-    if (Button* back = canvas().get<Button>(layoutNode("GameScene/BackButton")))
-        game().animation().ClickButton(*back);
-    // pending: the pause panel's return to the map (with its confirmation) replaces this button.
-    game().scenes().ChangeScene(EnumSceneType::LevelScene);
 }
 
 } // namespace sl

@@ -23,8 +23,6 @@ class GameScene final : public Scene {
     void Load() override;
     // Shown: the in-game display opens over the board and the level run starts with its ready banner.
     void OnEnter() override;
-    // The back button: to the map.
-    void OnBackButton();
 
     BoardScene& board() const { return *board_; }
 
