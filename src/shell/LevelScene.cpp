@@ -131,17 +131,14 @@ Sequence LevelScene::reopenLevel(int level) {
 void LevelScene::StartLevel(int level) {
     game().data().iSelectNowLv = level;
     UserManager::NowLevel = level;
+    // The level panel checks the lives and offers the pre-level boosters; the level starts from its
+    // start button only. Nothing opens while it is already in front.
     try {
-        if (game().ui().OpenPanel(UIPanelType::Play))
-            return;
+        game().ui().OpenPanel(UIPanelType::Play);
     } catch (const DataError& error) {
         Log::get().error("{}", error.what());
         game().uiManager().OpenUI(true, {EnumUIType::LoadFail}, {std::any(std::string(error.what()))});
-        return;
     }
-    // pending: the level panel (Play) checks lives and offers the pre-level boosters once it exists;
-    // until then a level starts at once.
-    game().scenes().ChangeScene(EnumSceneType::GameScene);
 }
 
 void LevelScene::showLives() {

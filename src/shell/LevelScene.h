@@ -17,8 +17,7 @@ class Text;
 // The map screen until the world map is built: a plain scrollable list of the levels the player can
 // reach (up to the highest passed level + 1), each with its stars. Opening it brings the lives up to
 // date, shows a data error met on the way here, and reopens a level asked for again by a result panel
-// (DataManager.bReplay). A level starts through the level panel when that panel exists, otherwise
-// straight on the game screen.
+// (DataManager.bReplay). A level starts through its level panel.
 class LevelScene final : public Scene {
   public:
     static constexpr float kRowHeight = 110;
@@ -29,7 +28,7 @@ class LevelScene final : public Scene {
     void Load() override;
     void OnEnter() override;
 
-    // Selects a level and starts it.
+    // Selects a level and opens its level panel.
     void StartLevel(int level);
 
     // The list, as shown.

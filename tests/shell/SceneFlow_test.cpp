@@ -199,6 +199,23 @@ TEST_F(SceneFlow, AReplayAskedForByAResultPanelReopensThatLevel) {
     EXPECT_EQ(game->data().iSelectNowLv, 4);
 }
 
+TEST_F(SceneFlow, ALevelStartsOnlyFromItsLevelPanelEvenWhenItIsTappedAgain) {
+    make(usedSave(5));
+    startUp();
+    map().StartLevel(4);
+    seconds(1);
+    ASSERT_NE(game->ui().Top(), nullptr);
+    EXPECT_EQ(game->ui().Top()->GetUIPanelType(), UIPanelType::Play);
+    // The level again while its panel is in front: the panel's lives check stays in the way.
+    map().StartLevel(4);
+    settle();
+    EXPECT_EQ(currentType(), EnumSceneType::LevelScene);
+    EXPECT_EQ(game->ui().GetUICount(), 1);
+    startFromLevelPanel();
+    settle();
+    EXPECT_EQ(currentType(), EnumSceneType::GameScene);
+}
+
 TEST_F(SceneFlow, ALevelThatCannotBeLoadedShowsItsErrorOnTheMap) {
     make(usedSave(30));
     startUp();
