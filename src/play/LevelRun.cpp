@@ -10,9 +10,10 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "play/BossLevel.h"
+#include "play/HintPanel.h"
 #include "play/LevelGoals.h"
 #include "play/LevelRecord.h"
-#include "play/PendingLevelHud.h"
+#include "play/PlainLevelHud.h"
 #include "play/Reshuffle.h"
 #include "play/ResultCheck.h"
 #include "play/WinScreen.h"
@@ -33,7 +34,7 @@ LevelRun::LevelRun(PlayContext context, LevelHud* hud)
     : context_(std::move(context)), sequences_(context_.board.sequenceRunner()) {
     action = this;
     if (hud == nullptr) {
-        ownHud_ = std::make_unique<PendingLevelHud>(context_.ui);
+        ownHud_ = std::make_unique<PlainLevelHud>(context_.ui);
         hud = ownHud_.get();
     }
     attachHud(*hud);
@@ -83,7 +84,7 @@ void LevelRun::attachHud(LevelHud& hud) {
 // The screen's display closed before this run: the rest of the run speaks to a silent one.
 void LevelRun::hudGone() {
     hud_ = nullptr;
-    auto silent = std::make_unique<PendingLevelHud>(context_.ui, false);
+    auto silent = std::make_unique<PlainLevelHud>(context_.ui, false);
     attachHud(*silent);
     ownHud_ = std::move(silent);
 }
@@ -183,11 +184,9 @@ void LevelRun::ReadyBannerClosed() {
         NextGuide2();
 }
 
-// pending: the tutorial's NextGuide2 opens the level hint itself; until then the level run opens the
-// hint panel by its type.
 Sequence LevelRun::openHintLater() {
     co_await Wait{kHintPanelDelay};
-    context_.ui.OpenPanel(UIPanelType::Hint);
+    HintPanel::NextGuide2(context_.ui);
 }
 
 void LevelRun::OpenLosePanel() {

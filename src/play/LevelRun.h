@@ -83,8 +83,9 @@ class LevelRun final {
 
     // What the level run starts when the hint is due: the dead-board test with the hint mark.
     std::function<void()> showHint;
-    // The tutorial's steps at the banner's close. pending: the tutorial room (Guide.StartGuide and
-    // Guide.NextGuide2) installs them; until then the level hint panel opens by its type.
+    // The tutorial's steps at the banner's close. pending: the tutorial room installs its
+    // Guide.StartGuide; until then it does nothing. NextGuide2 opens the level's hint panel 0.1 s
+    // later (HintPanel.NextGuide2).
     std::function<void()> StartGuide;
     std::function<void()> NextGuide2;
     // The daily tasks' set-up when they switch on. pending: the daily-task room (InitGame.AddChallenge)

@@ -11,18 +11,18 @@ namespace sl {
 class UI;
 class UICanvas;
 
-// pending: the in-game display (GamePanelUI of the display room) takes this place: the moves badge,
-// the score bar with its stars, the level caption, the booster bar and the pause rules. Until then the
-// level run shows the move counter as a plain label at the top of the screen's canvas, keeps the
-// result-check trigger of the counter and answers the win presentation's calls with nothing.
-class PendingLevelHud final : public LevelHud {
+// The display of a level run that has no in-game display (GamePanelUI): a headless stage played
+// without one, or a run whose screen's display closed first. It shows the move counter as a plain
+// label at the top of the screen's canvas, keeps the result-check trigger of the counter and answers
+// the win presentation's calls with nothing.
+class PlainLevelHud final : public LevelHud {
   public:
     // With showLabel false nothing is drawn: the display a level run keeps once its screen's own
     // display has gone.
-    explicit PendingLevelHud(UI& ui, bool showLabel = true);
-    ~PendingLevelHud() override;
-    PendingLevelHud(const PendingLevelHud&) = delete;
-    PendingLevelHud& operator=(const PendingLevelHud&) = delete;
+    explicit PlainLevelHud(UI& ui, bool showLabel = true);
+    ~PlainLevelHud() override;
+    PlainLevelHud(const PlainLevelHud&) = delete;
+    PlainLevelHud& operator=(const PlainLevelHud&) = delete;
 
     void SetMovesView(int n, double delay) override;
     void _Start() override {}
