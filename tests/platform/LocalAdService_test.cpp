@@ -121,7 +121,7 @@ TEST_F(LocalAdServiceTest, SwitchedOffNothingIsReadyOrShownOrRecorded) {
     EXPECT_EQ(ads->interstitials(), (std::vector<std::string>{"win", "lose"}));
 }
 
-TEST_F(LocalAdServiceTest, TheBannerIsAStripAcrossTheTopOfTheScreen) {
+TEST_F(LocalAdServiceTest, TheBannerIsABandAlongTheBottomOfTheScreen) {
     make({});
     Node& banner = child("Banner");
     EXPECT_FALSE(ads->isBannerShown());
@@ -131,7 +131,7 @@ TEST_F(LocalAdServiceTest, TheBannerIsAStripAcrossTheTopOfTheScreen) {
     EXPECT_TRUE(banner.shown());
     const Vec2 size = ads->sizeOf(banner);
     EXPECT_FLOAT_EQ(size.x, LocalAdService::kScreen.x);
-    EXPECT_FLOAT_EQ(banner.worldPosition().y + size.y / 2, LocalAdService::kScreen.y / 2);
+    EXPECT_FLOAT_EQ(banner.worldPosition().y - size.y / 2, -LocalAdService::kScreen.y / 2);
     EXPECT_EQ(ads->overlay().space, NodeSpace::Canvas);
     ads->hideBanner();
     EXPECT_FALSE(banner.visible);

@@ -10,7 +10,9 @@ namespace sl {
 
 namespace {
 
-constexpr float kBannerHeight = 80;
+// A band along the bottom edge: at the top it covered the moves, the level and the score, and no
+// board reaches this low on the screen.
+constexpr float kBannerHeight = 40;
 constexpr Vec2 kCloseSize{76, 76};
 
 } // namespace
@@ -22,13 +24,13 @@ LocalAdService::LocalAdService(Options options)
       root_(std::make_unique<Node>("AdOverlay")) {
     root_->space = NodeSpace::Canvas;
     const float top = kScreen.y / 2;
-    banner_ =
-        &add(*root_, "Banner", {0, top - kBannerHeight / 2}, {kScreen.x, kBannerHeight}, "UI/panel/toast");
+    banner_ = &add(*root_, "Banner", {0, -kScreen.y / 2 + kBannerHeight / 2}, {kScreen.x, kBannerHeight},
+                   "UI/panel/toast");
     banner_->visible = false;
     banner_->sortingOrder = 1;
     Node& label = add(*banner_, "Label", {}, {kScreen.x, kBannerHeight});
     label.text = "AD";
-    label.textSize = 30;
+    label.textSize = 24;
 
     video_ = &add(*root_, "Video", {}, kScreen, "UI/panel/mask");
     video_->visible = false;

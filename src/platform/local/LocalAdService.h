@@ -19,7 +19,7 @@ class Input;
 
 // The advertisement service of a build without an advertising network. A rewarded video is a
 // full-screen overlay counting down its seconds: running to the end reports the reward, the close
-// button ends it early without one. The banner is a strip across the top of the screen. Interstitials
+// button ends it early without one. The banner is a band along the bottom of the screen. Interstitials
 // are recorded, not shown. Headless runs choose instead that videos complete at once or never.
 //
 // The overlay keeps a clock of its own, because a phone stops the game while an advertisement covers

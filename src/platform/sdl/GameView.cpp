@@ -12,6 +12,8 @@
 #include "ui/RectTransform.h"
 #include "ui/UIManager.h"
 
+#include <utility>
+
 namespace sl {
 namespace {
 
@@ -25,8 +27,13 @@ GameView::GameView(Game& game, SdlRenderer& renderer) : game_(game), renderer_(r
         for (const UICanvas* canvas : canvases_)
             if (const RectTransform* rect = canvas->get<RectTransform>(node))
                 return rect->sizeDelta;
-        return Vec2{};
+        return overlaySize_ ? overlaySize_(node) : Vec2{};
     });
+}
+
+void GameView::setOverlay(const Node* root, std::function<Vec2(const Node&)> sizeOf) {
+    overlay_ = root;
+    overlaySize_ = std::move(sizeOf);
 }
 
 Camera GameView::cameraOf(const Scene& scene) {
@@ -80,6 +87,8 @@ void GameView::draw() {
         renderer_.draw(scene->canvas().root());
     }
     renderer_.draw(overlay.canvas().root());
+    if (overlay_)
+        renderer_.draw(*overlay_);
     renderer_.endFrame();
 }
 

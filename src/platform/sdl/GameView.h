@@ -2,6 +2,7 @@
 
 #include "platform/Camera.h"
 
+#include <functional>
 #include <vector>
 
 namespace sl {
@@ -9,12 +10,14 @@ namespace sl {
 class Game;
 class Scene;
 class SdlRenderer;
+class Node;
 class UICanvas;
 
 // Draws one frame of a game: the current screen's world through its camera (the board's on the game
 // screen), the screen's canvas with its panels and their mask, then the loading overlay above
-// everything. While a full screen is opened over the game its background is blurred. Canvas pictures
-// fill their layout rectangles and texts wrap in them.
+// everything, and last an overlay of the window's own (the advertisements). While a full screen is opened
+// over the game its background is blurred. Canvas pictures fill their layout rectangles and texts wrap in
+// them.
 class GameView final {
   public:
     // Strength of the blur behind an opened screen, in screen pixels.
@@ -25,6 +28,9 @@ class GameView final {
     GameView& operator=(const GameView&) = delete;
 
     void draw();
+    // Drawn above everything in canvas space, its pictures filling the rectangles sizeOf gives. The
+    // root must outlive the view.
+    void setOverlay(const Node* root, std::function<Vec2(const Node&)> sizeOf);
     // The camera the current screen's world is seen through.
     Camera camera() const;
     static Camera cameraOf(const Scene& scene);
@@ -35,6 +41,8 @@ class GameView final {
     Game& game_;
     SdlRenderer& renderer_;
     std::vector<const UICanvas*> canvases_; // of this frame, for the layout rectangles
+    const Node* overlay_ = nullptr;
+    std::function<Vec2(const Node&)> overlaySize_;
 };
 
 } // namespace sl

@@ -6,9 +6,11 @@
 #include "platform/Camera.h"
 #include "platform/DeviceClock.h"
 #include "platform/FrameTime.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/SettingsStore.h"
+#include "platform/local/LocalAdService.h"
 #include "platform/sdl/ArtPictures.h"
 #include "platform/sdl/ArtSounds.h"
 #include "platform/sdl/DragPlayer.h"
@@ -63,10 +65,15 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     game.store =
         options_.savePath.empty() ? SettingsStore::openInMemory() : SettingsStore::open(options_.savePath);
     game.services.audio = std::make_unique<SdlAudio>(artSounds());
+    LocalAdService::Options ads;
+    ads.clockMode = fixedStep ? GameClock::Mode::FixedStep : GameClock::Mode::RealTime;
+    auto adService = std::make_unique<LocalAdService>(ads);
+    ads_ = adService.get();
+    game.services.ads = std::move(adService);
     game.seed = options_.seed;
     game.language = options_.language;
     game.mute = options_.mute;
-    game.clockMode = fixedStep ? GameClock::Mode::FixedStep : GameClock::Mode::RealTime;
+    game.clockMode = ads.clockMode;
     game.screenSize = Camera::kReferenceSize;
     game_ = std::make_unique<Game>(std::move(game));
 
@@ -74,6 +81,7 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     if (!fixedStep)
         input_->onFocus = [this](bool focused) { game_->OnApplicationPause(!focused); };
     view_ = std::make_unique<GameView>(*game_, *renderer_);
+    view_->setOverlay(&ads_->overlay(), [this](const Node& node) { return ads_->sizeOf(node); });
     drags_ = std::make_unique<DragPlayer>(*window_, options_.drags);
     game_->inputFeed = [this](Input&) { onInputPhase(); };
     game_->clock().setDraw([this] { view_->draw(); });
@@ -98,7 +106,19 @@ void WindowGame::start() {
 }
 
 void WindowGame::frame() {
-    game_->frame();
+    if (ads_->isShowingVideo())
+        videoFrame();
+    else
+        game_->frame();
+}
+
+// A video covers the screen as it would on a phone, where the game stands still behind it: only the
+// video's clock runs and the finger goes to its close button. The game resumes on the frame after.
+void WindowGame::videoFrame() {
+    input_->readFrame();
+    ads_->handleInput(game_->input(), Camera::kReferenceSize);
+    ads_->frame();
+    view_->draw();
 }
 
 int WindowGame::run() {

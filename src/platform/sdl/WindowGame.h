@@ -15,6 +15,7 @@ class DragPlayer;
 class FontBook;
 class Game;
 class GameView;
+class LocalAdService;
 class Scene;
 class SdlInput;
 class SdlRenderer;
@@ -68,11 +69,14 @@ class WindowGame final {
     SdlWindow& window() const { return *window_; }
     SdlRenderer& renderer() const { return *renderer_; }
     GameView& view() const { return *view_; }
+    // The advertisements of the window: videos play as a full-screen overlay.
+    LocalAdService& ads() const { return *ads_; }
     // Game time of the game screen's first frame, once one is up (the --level one when a level is set).
     std::optional<double> gameScreenStart() const { return gameScreenStart_; }
 
   private:
     void onInputPhase();
+    void videoFrame();
     void launchLevel();
     void watchGameScreen();
     void saveScreenshot() const;
@@ -86,6 +90,7 @@ class WindowGame final {
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<GameView> view_;
     std::unique_ptr<DragPlayer> drags_;
+    LocalAdService* ads_ = nullptr; // owned by the game's services
     bool levelLaunched_ = false;
     // The first game screen while it is up: the drags follow it.
     const Scene* gameScreen_ = nullptr;

@@ -1,16 +1,11 @@
+#include "WindowDriver.h"
 #include "board/BoardScene.h"
-#include "board/BoardSpace.h"
 #include "board/CandySpawner.h"
 #include "board/PassLevel.h"
-#include "board/RemoveControlle.h"
-#include "board/StalemateCheck.h"
 #include "data/DataManager.h"
 #include "data/DbKeys.h"
 #include "data/LevelManager.h"
-#include "platform/Node.h"
 #include "platform/SettingsStore.h"
-#include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/WindowGame.h"
 #include "play/GamePanelUI.h"
 #include "play/PausePanel.h"
 #include "play/PlayPanel.h"
@@ -22,13 +17,7 @@
 #include "shell/SceneManager.h"
 #include "ui/UI.h"
 
-#include <SDL.h>
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace sl::test {
 namespace {
@@ -36,103 +25,24 @@ namespace {
 // One level in the window, every step through the window's own mouse events: the level on the map,
 // the level panel's start, the spoon from the booster bar on a candy, the pause panel and back, and
 // the moves running out into the continue offer. Each step leaves a screenshot to look at.
-class BoosterWindow : public ::testing::Test {
+class BoosterWindow : public WindowDriver {
   protected:
-    BoosterWindow() {
-        save_ = std::filesystem::temp_directory_path() /
-                ("sugarlane-boosters-" + std::to_string(::getpid()) + ".db");
-        std::filesystem::remove(save_);
-        {
-            auto store = SettingsStore::open(save_);
-            store->setInt(DbKeys::DB_FirstLogin, 1);
-            store->setInt(DbKeys::DB_FirstLogin1, 1);
-            store->setString(DbKeys::DB_FirstLoginTime, "20260101");
-            store->setInt(DbKeys::DB_iNowPassLevelID, 1);
-            store->setInt(DbKeys::DB_LoveCount, 5);
-            store->setInt(DbKeys::skill_spoon, 2);
-        }
-        WindowGame::Options options;
-        options.dataDir = SUGARLANE_TEST_DATA_DIR;
-        options.savePath = save_;
-        options.seed = 5;
-        options.mute = true;
-        options.offscreen = true;
-        window_ = std::make_unique<WindowGame>(options);
-    }
-    ~BoosterWindow() override {
-        window_.reset();
-        std::filesystem::remove(save_);
-    }
-
-    Game& game() { return window_->game(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            window_->frame();
-    }
-    void seconds(double s) { frames(static_cast<int>(std::ceil(s * 60))); }
-    bool until(const std::function<bool()>& done, double maxSeconds) {
-        for (int i = 0; i < maxSeconds * 60; ++i) {
-            if (done())
-                return true;
-            window_->frame();
-        }
-        return done();
-    }
-
-    // A mouse event at a point of the 540 × 960 reference screen, as the window receives it.
-    void mouse(unsigned type, Vec2 screen) {
-        SDL_Event event{};
-        event.type = type;
-        const Uint32 id = SDL_GetWindowID(window_->window().window());
-        const int x = static_cast<int>(std::lround(screen.x)), y = static_cast<int>(std::lround(screen.y));
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = id;
-            event.motion.x = x;
-            event.motion.y = y;
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.windowID = id;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        SDL_PushEvent(&event);
-        window_->frame();
-    }
-    void tap(Vec2 screen) {
-        mouse(SDL_MOUSEBUTTONDOWN, screen);
-        mouse(SDL_MOUSEBUTTONUP, screen);
-        frames(1);
-    }
-    // A node of a canvas on the screen.
-    static Vec2 onScreen(const Node& node) {
-        const Vec3 at = node.worldPosition();
-        return {at.x + 270, 480 - at.y};
-    }
-    static Vec2 cellOnScreen(const BoardScene& board, int row, int col) {
-        return board.camera().worldToScreen(board.root().worldMatrix().apply(
-            GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col))));
-    }
-    void shot(const std::string& name) {
-        const std::filesystem::path folder = SUGARLANE_SCREENSHOT_DIR;
-        std::filesystem::create_directories(folder);
-        window_->window().savePng(folder / ("boosters_" + name + ".png"));
-    }
-    EnumSceneType scene() {
-        const Scene* current = game().scenes().current();
-        return current ? current->type() : EnumSceneType::None;
-    }
-
-    std::filesystem::path save_;
-    std::unique_ptr<WindowGame> window_;
+    BoosterWindow()
+        : WindowDriver("boosters",
+                       [](SettingsStore& store) {
+                           store.setInt(DbKeys::DB_FirstLogin, 1);
+                           store.setInt(DbKeys::DB_FirstLogin1, 1);
+                           store.setString(DbKeys::DB_FirstLoginTime, "20260101");
+                           store.setInt(DbKeys::DB_iNowPassLevelID, 1);
+                           store.setInt(DbKeys::DB_LoveCount, 5);
+                           store.setInt(DbKeys::skill_spoon, 2);
+                       },
+                       {.seed = 5}) {}
 };
 
 TEST_F(BoosterWindow, ALevelFromItsPanelToTheContinueOfferWithASpoonAndAPause) {
-    window_->start();
-    ASSERT_TRUE(
-        until([&] { return scene() == EnumSceneType::LevelScene && !game().scenes().IsChanging(); }, 20));
+    window().start();
+    ASSERT_TRUE(untilScene(EnumSceneType::LevelScene, 20));
     seconds(0.5);
     const auto& map = dynamic_cast<const LevelScene&>(*game().scenes().current());
     ASSERT_GE(map.rows().size(), 2u);
@@ -143,8 +53,7 @@ TEST_F(BoosterWindow, ALevelFromItsPanelToTheContinueOfferWithASpoonAndAPause) {
     EXPECT_EQ(PlayPanel::panel->levelNumber(), 2);
     shot("1_level_panel");
     tap(onScreen(*PlayPanel::panel->node().find("bg_ft/StartButton")));
-    ASSERT_TRUE(
-        until([&] { return scene() == EnumSceneType::GameScene && !game().scenes().IsChanging(); }, 20));
+    ASSERT_TRUE(untilScene(EnumSceneType::GameScene, 20));
 
     const auto& screen = dynamic_cast<const GameScene&>(*game().scenes().current());
     const BoardScene& board = screen.board();
@@ -191,22 +100,7 @@ TEST_F(BoosterWindow, ALevelFromItsPanelToTheContinueOfferWithASpoonAndAPause) {
     // One move left: the hinted swap spends it and the continue offer follows once the board is still.
     ASSERT_TRUE(until([&] { return hud.CheckUseSkill(); }, 20));
     game().level().iNowMove = 1;
-    const std::optional<MoveMap> hint = const_cast<BoardScene&>(board).remove().stalemate().BestHint();
-    ASSERT_TRUE(hint.has_value());
-    // The hint marks the pieces of its line; the one that moves has a direction.
-    const auto moving = std::find_if(hint->begin(), hint->end(),
-                                     [](const auto& entry) { return entry.second != OrientationType::NONE; });
-    ASSERT_NE(moving, hint->end());
-    const auto [at, direction] = *moving;
-    const Vec2 from = cellOnScreen(board, at.r(), at.c());
-    const Vec2 step = direction == OrientationType::Up     ? Vec2{0, -20}
-                      : direction == OrientationType::Down ? Vec2{0, 20}
-                      : direction == OrientationType::Left ? Vec2{-20, 0}
-                                                           : Vec2{20, 0};
-    mouse(SDL_MOUSEBUTTONDOWN, from);
-    for (int i = 1; i <= 3; ++i)
-        mouse(SDL_MOUSEMOTION, {from.x + step.x * i, from.y + step.y * i});
-    mouse(SDL_MOUSEBUTTONUP, {from.x + step.x * 3, from.y + step.y * 3});
+    playHintedSwap(board);
     EXPECT_EQ(game().level().iNowMove, 0);
     ASSERT_TRUE(until([&] { return game().ui().IsOpen(UIPanelType::LoseBuyStep); }, 30));
     seconds(1);
