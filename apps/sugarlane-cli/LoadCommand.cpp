@@ -1,5 +1,6 @@
 #include "LoadCommand.h"
 
+#include "LevelChoice.h"
 #include "data/CellText.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
@@ -12,20 +13,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <memory>
-#include <regex>
-#include <sstream>
 
 namespace sl {
 
 namespace {
 
 struct LoadArgs {
-    int level = 0;
-    std::string levelFile;
+    LevelChoice level;
 };
 
 std::string kindName(LevelsType type, bool floorCover) {
@@ -158,15 +155,6 @@ void printLevel(std::ostream& out, const LevelManager& level, const std::string&
     printLayer(out, "barrier", level.barrier);
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw DataError(path, "", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 int runLoad(const LaunchOptions& options, bool saveGiven, const LoadArgs& args) {
     try {
         auto store = saveGiven ? SettingsStore::open(options.savePath) : SettingsStore::openInMemory();
@@ -183,19 +171,15 @@ int runLoad(const LaunchOptions& options, bool saveGiven, const LoadArgs& args) 
         Random random(options.seed);
         LevelManager level(data, *store, clock, random);
         std::string source;
-        if (args.levelFile.empty()) {
-            data.iSelectNowLv = args.level;
-            source = "Data/level/" + level.LevelFileName(args.level);
+        const LevelChoice& choice = args.level;
+        if (!choice.fromFile()) {
+            data.iSelectNowLv = choice.number();
+            source = "Data/level/" + level.LevelFileName(choice.number());
             level.LoadLevelData();
         } else {
-            // The level number comes from the file name ("lv12_1.json" is level 12), else 0.
-            std::smatch number;
-            std::string name = std::filesystem::path(args.levelFile).filename().string();
-            data.iSelectNowLv = std::regex_search(name, number, std::regex("^lv([0-9]{1,6})"))
-                                    ? std::stoi(number[1].str())
-                                    : 0;
-            source = args.levelFile;
-            level.LoadLevelText(readFile(args.levelFile), args.levelFile);
+            data.iSelectNowLv = choice.fileNumber();
+            source = choice.file();
+            level.LoadLevelText(choice.fileText(), choice.file());
         }
         printLevel(std::cout, level, source);
         return 0;
@@ -211,16 +195,9 @@ void addLoadCommand(CLI::App& app, LaunchOptions& options) {
     auto args = std::make_shared<LoadArgs>();
     auto* load = app.add_subcommand("load", "Check a level: load the tables and the level and print it");
     load->fallthrough();
-    auto* level = load->add_option("--level", args->level, "Level number (file chosen as in the game)")
-                      ->check(CLI::Range(1, 999999));
-    auto* file = load->add_option("--level-file", args->levelFile, "A level file to read instead")
-                     ->check(CLI::ExistingFile);
-    level->excludes(file);
-    load->callback([&app, &options, args, level, file] {
-        if (level->count() == 0 && file->count() == 0) {
-            std::cerr << "sugarlane-cli load: give --level N or --level-file PATH\n";
-            std::exit(2);
-        }
+    args->level.addOptions(*load);
+    load->callback([&app, &options, args] {
+        args->level.requireOne();
         Log::setLevel(options.logLevel);
         const bool saveGiven = app.get_option("--save")->count() > 0;
         const int code = runLoad(options, saveGiven, *args);

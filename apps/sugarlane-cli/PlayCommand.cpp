@@ -1,5 +1,6 @@
 #include "PlayCommand.h"
 
+#include "LevelChoice.h"
 #include "board/BarrierObj.h"
 #include "board/BoardDriver.h"
 #include "board/BoardScene.h"
@@ -33,14 +34,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
-#include <sstream>
 
 namespace sl {
 
@@ -56,8 +55,7 @@ constexpr double kBoosterWait = 60;
 constexpr double kBoosterEffect = 60;
 
 struct PlayArgs {
-    int level = 0;
-    std::string levelFile;
+    LevelChoice level;
     std::vector<std::string> swaps;
     std::vector<std::string> boosters;
     std::vector<std::string> pre;
@@ -132,15 +130,6 @@ std::optional<SwapOrder> parseSwap(const std::string& text) {
                                        : MoveType::RIGHT;
     order.text = text;
     return order;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw DataError(path, "", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // One cell as it stands: no cell, or its piece, special kind and layers.
@@ -351,17 +340,11 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
                                                 : stage.data.bSelectPlaySkill3) = true;
             chosen.emplace_back(name, can);
         }
-        if (args.levelFile.empty()) {
-            stage.Play(args.level);
-        } else {
-            // The level number comes from the file name ("lv12_1.json" is level 12), else 0.
-            std::smatch number;
-            const std::string name = std::filesystem::path(args.levelFile).filename().string();
-            const int level = std::regex_search(name, number, std::regex("^lv([0-9]{1,6})"))
-                                  ? std::stoi(number[1].str())
-                                  : 0;
-            stage.PlayText(readFile(args.levelFile), args.levelFile, level);
-        }
+        const LevelChoice& choice = args.level;
+        if (!choice.fromFile())
+            stage.Play(choice.number());
+        else
+            stage.PlayText(choice.fileText(), choice.file(), choice.fileNumber());
         const LevelManager& level = stage.level;
 
         const Size size = level.GribVisibleSize;
@@ -463,11 +446,7 @@ void addPlayCommand(CLI::App& app, LaunchOptions& options) {
     auto args = std::make_shared<PlayArgs>();
     auto* play = app.add_subcommand("play", "Play a level headless with scripted swaps and print the board");
     play->fallthrough();
-    auto* level = play->add_option("--level", args->level, "Level number (file chosen as in the game)")
-                      ->check(CLI::Range(1, 999999));
-    auto* file = play->add_option("--level-file", args->levelFile, "A level file to read instead")
-                     ->check(CLI::ExistingFile);
-    level->excludes(file);
+    args->level.addOptions(*play);
     auto* swap =
         play->add_option("--swap", args->swaps,
                          "A drag \"R C DIR\": from cell row R (0 at the bottom), column C toward up, "
@@ -493,11 +472,8 @@ void addPlayCommand(CLI::App& app, LaunchOptions& options) {
     play->add_flag("--video", args->video,
                    "A continue takes the offer's video when it shows one, watched to its end at once");
     play->add_flag("--json", args->json, "Print the result as one JSON object");
-    play->callback([&app, &options, args, level, file, play, swap, booster, decline, carryOn] {
-        if (level->count() == 0 && file->count() == 0) {
-            std::cerr << "sugarlane-cli play: give --level N or --level-file PATH\n";
-            std::exit(2);
-        }
+    play->callback([&app, &options, args, play, swap, booster, decline, carryOn] {
+        args->level.requireOne();
         std::vector<SwapOrder> orders;
         for (const std::string& text : args->swaps) {
             auto order = parseSwap(text);
