@@ -3,23 +3,12 @@
 // whole hint search. Then reshuffle deals: 20 000 failed deals of 41 pieces, each judged in full, and
 // a full board of 81 pieces whose first thousand deals all hold a ready-made three. Targets: a
 // dead-board test under 50 µs; 20 000 deals under 100 ms.
+#include "BenchBoard.h"
 #include "board/BoardDeal.h"
-#include "board/BoardScene.h"
-#include "board/BoardSounds.h"
 #include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
 #include "board/StalemateCheck.h"
 #include "board/TopSpawner.h"
-#include "data/DataManager.h"
-#include "data/LevelManager.h"
-#include "platform/ClipTable.h"
-#include "platform/DeviceClock.h"
-#include "platform/GameClock.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -27,51 +16,26 @@
 
 namespace {
 
-// A 9×9 board laid from a function of the cell, on the shipped tables.
+// A board of four colours laid from a function of the cell.
 struct Board {
     template <typename KeyAt>
-    explicit Board(KeyAt keyAt)
-        : resources(sl::Resources::defaultDataRoot()), data(resources),
-          store(sl::SettingsStore::openInMemory()), level(data, *store, deviceClock, randoms.rules) {
-        sl::Log::setLevel("off");
-        data.LocalStaticLoadData();
-        clips = sl::ClipTable::load(resources);
-        level.GribVisibleSize = {9, 9};
-        level.sub = sl::Grid<std::string>(9, 9, "X#@#0#@#");
-        level.obj = sl::Grid<std::string>(9, 9, "@#@#0#@#");
-        level.top = sl::Grid<std::string>(9, 9, "@#0#0#");
-        level.ice = sl::Grid<std::string>(9, 9, "X#0#N#");
-        level.transfer = sl::Grid<std::string>(9, 9, "N#0#");
-        level.barrier = sl::Grid<std::string>(9, 9, "N#0#");
-        for (const char* key : {"A", "B", "C", "D"})
-            level.gemSpawnChance.push_back({key, 1});
-        board = std::make_unique<sl::BoardScene>(
-            sl::BoardScene::Services{data, level, clock, clips, randoms.rules, sounds}, world);
-        board->checkLevel();
-        board->grib().GribInit();
-        board->tops().TopInit();
-        sl::CandySpawner& candies = board->candies();
-        candies.CandyObjArray = sl::OwnedGrid<sl::CandyObj>(9, 9);
-        for (int row = 0; row < 9; ++row)
-            for (int col = 0; col < 9; ++col)
+    explicit Board(KeyAt keyAt) : bench(7, 4) {
+        sl::BoardScene& board = bench.create();
+        board.checkLevel();
+        board.grib().GribInit();
+        board.tops().TopInit();
+        sl::CandySpawner& candies = board.candies();
+        candies.CandyObjArray = sl::OwnedGrid<sl::CandyObj>(sl::BenchBoard::kSize, sl::BenchBoard::kSize);
+        for (int row = 0; row < sl::BenchBoard::kSize; ++row)
+            for (int col = 0; col < sl::BenchBoard::kSize; ++col)
                 candies.CandyInstantiate(row, col, keyAt(row, col), sl::CreateSkillType::NONE, "0");
-        check = std::make_unique<sl::StalemateCheck>(*board);
+        check = std::make_unique<sl::StalemateCheck>(board);
         // The dead board is only found, never dealt, while it is timed.
         check->StartCheckStalemate = [] {};
-        level.iNowMove = 20;
+        bench.level.iNowMove = 20;
     }
 
-    sl::GameClock clock;
-    sl::Randoms randoms{7};
-    sl::SilentBoardSounds sounds;
-    sl::Resources resources;
-    sl::DataManager data;
-    std::unique_ptr<sl::SettingsStore> store;
-    sl::ManualDeviceClock deviceClock;
-    sl::LevelManager level;
-    sl::ClipTable clips;
-    sl::Node world;
-    std::unique_ptr<sl::BoardScene> board;
+    sl::BenchBoard bench;
     std::unique_ptr<sl::StalemateCheck> check;
 };
 
@@ -96,7 +60,7 @@ void DeadBoardTestNoMove(benchmark::State& state) {
     Board b(deadKey);
     for (auto _ : state) {
         b.check->CheckStalemateGoIEnumerator(true);
-        b.board->passLevel().isRestChange = false;
+        b.bench.board->passLevel().isRestChange = false;
         benchmark::ClobberMemory();
     }
 }

@@ -2,35 +2,18 @@
 // swapped together (the 3.4 s effect, then the wave over the whole 9×9 board, refill and cascades),
 // and a chain of ten line specials set off by the first. Each resolution is timed on its own; the
 // board is dealt off the clock.
-#include "board/BoardDriver.h"
-#include "board/BoardScene.h"
-#include "board/BoardSounds.h"
+#include "BenchBoard.h"
 #include "board/CandySpawner.h"
 #include "board/GameLogic.h"
-#include "board/PassLevel.h"
-#include "data/DataManager.h"
-#include "data/LevelManager.h"
-#include "platform/ClipTable.h"
-#include "platform/DeviceClock.h"
-#include "platform/GameClock.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/SettingsStore.h"
-#include "platform/headless/ScriptedFinger.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int kSize = 9;
+constexpr int kSize = sl::BenchBoard::kSize;
 
 // A written special: row, column and its cell text.
 struct Placed {
@@ -39,37 +22,14 @@ struct Placed {
     const char* text;
 };
 
-// A 9×9 six-colour board dealt by the first fill around the written specials, started as the ready
+// A six-colour board dealt by the first fill around the written specials, started as the ready
 // banner would.
 struct Dense {
-    Dense(std::uint64_t seed, const std::vector<Placed>& specials)
-        : randoms(seed), resources(sl::Resources::defaultDataRoot()), data(resources),
-          store(sl::SettingsStore::openInMemory()), level(data, *store, deviceClock, randoms.rules),
-          finger(clock, input) {
-        sl::Log::setLevel("off");
-        data.LocalStaticLoadData();
-        clips = sl::ClipTable::load(resources);
-        level.GribVisibleSize = {kSize, kSize};
-        level.sub = sl::Grid<std::string>(kSize, kSize, "X#@#0#@#");
-        level.obj = sl::Grid<std::string>(kSize, kSize, "@#@#0#@#");
-        level.top = sl::Grid<std::string>(kSize, kSize, "@#0#0#");
-        level.ice = sl::Grid<std::string>(kSize, kSize, "X#0#N#");
-        level.transfer = sl::Grid<std::string>(kSize, kSize, "N#0#");
-        level.barrier = sl::Grid<std::string>(kSize, kSize, "N#0#");
+    Dense(std::uint64_t seed, const std::vector<Placed>& specials) : bench(seed, 6) {
         for (const Placed& special : specials)
-            level.obj.at(special.row, special.col) = special.text;
-        for (const char* key : {"A", "B", "C", "D", "E", "F"})
-            level.gemSpawnChance.push_back({key, 1});
-        level.iNowMove = 1 << 30;
-        sl::BoardScene::Services services{data, level, clock, clips, randoms.rules, sounds};
-        services.input = &input;
-        board = std::make_unique<sl::BoardScene>(services, world);
-        board->Start(false);
-        clock.advanceFrame();
-        board->passLevel().MarkLevelStarted();
-        driver = std::make_unique<sl::BoardDriver>(*board, clock, finger);
-        driver->RunToRest();
-        board->logic().addRemoveObjListener([this](const sl::GameLogic::RemovedObject& removed) {
+            bench.level.obj.at(special.row, special.col) = special.text;
+        bench.startPlaying();
+        bench.board->logic().addRemoveObjListener([this](const sl::GameLogic::RemovedObject& removed) {
             removedPieces += removed.kind == sl::GameLogic::kPiece;
         });
     }
@@ -77,25 +37,12 @@ struct Dense {
     // Frames until nothing has moved or been removed for a few settle steps.
     void settle() {
         for (int still = 0, frames = 0; still < 15 && frames < 60 * 120; ++frames) {
-            clock.advanceFrame();
-            still = board->isCanUseSkill(true) ? still + 1 : 0;
+            bench.clock.advanceFrame();
+            still = bench.board->isCanUseSkill(true) ? still + 1 : 0;
         }
     }
 
-    sl::GameClock clock;
-    sl::Randoms randoms;
-    sl::SilentBoardSounds sounds;
-    sl::Resources resources;
-    sl::DataManager data;
-    std::unique_ptr<sl::SettingsStore> store;
-    sl::ManualDeviceClock deviceClock;
-    sl::LevelManager level;
-    sl::ClipTable clips;
-    sl::Input input;
-    sl::ScriptedFinger finger;
-    sl::Node world;
-    std::unique_ptr<sl::BoardScene> board;
-    std::unique_ptr<sl::BoardDriver> driver;
+    sl::BenchBoard bench;
     // Pieces that reached the goals since the board was dealt.
     std::int64_t removedPieces = 0;
 };
@@ -108,12 +55,12 @@ void timed(benchmark::State& state, const std::vector<Placed>& specials, Resolve
     std::int64_t removed = 0;
     for (auto _ : state) {
         auto dense = std::make_unique<Dense>(seed++, specials);
-        const double before = dense->clock.time();
+        const double before = dense->bench.clock.time();
         const auto start = std::chrono::steady_clock::now();
         resolve(*dense);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        gameSeconds += dense->clock.time() - before;
+        gameSeconds += dense->bench.clock.time() - before;
         removed += dense->removedPieces;
         ++resolutions;
     }
@@ -124,8 +71,8 @@ void timed(benchmark::State& state, const std::vector<Placed>& specials, Resolve
 
 void ColourBombPairToRest(benchmark::State& state) {
     timed(state, {{4, 4, "A#7#0#@#"}, {4, 5, "A#7#0#@#"}}, [](Dense& dense) {
-        dense.driver->Swap(4, 4, sl::MoveType::RIGHT);
-        dense.driver->RunToRest();
+        dense.bench.driver->Swap(4, 4, sl::MoveType::RIGHT);
+        dense.bench.driver->RunToRest();
     });
 }
 BENCHMARK(ColourBombPairToRest)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -142,7 +89,7 @@ std::vector<Placed> tenLines() {
 
 void TenLineSpecialsToRest(benchmark::State& state) {
     timed(state, tenLines(), [](Dense& dense) {
-        dense.board->candies().CandyAt(0, 0)->Destroy();
+        dense.bench.board->candies().CandyAt(0, 0)->Destroy();
         dense.settle();
     });
 }
