@@ -43,8 +43,7 @@ bool MusicController::bossLevel() {
 void MusicController::playTrack(int index, bool loop) {
     track_ = MusicClips.at(static_cast<std::size_t>(index));
     loop_ = loop;
-    // pending: the audio backend plays every track looping; BG_Lose needs a play-once call there.
-    audiosource.playMusic(track_);
+    audiosource.playMusic(track_, loop_);
 }
 
 void MusicController::playIfPresent(int index, bool loop) {

@@ -32,7 +32,8 @@ class MusicController final {
     void ReturnLevelMusic();
     void BG_Win_play();
     void BG_Boss_for_wolf();
-    // Plays once, without looping.
+    // Plays once, without looping: the channel falls silent when the tune ends, and the level's
+    // track comes back only through ReturnLevelMusic.
     void BG_Lose();
     void BG_Stop();
 

@@ -56,6 +56,34 @@ TEST_F(Music, ThePlayerStartsOnTheTitleTrackAndEachScreenHasItsOwn) {
     EXPECT_EQ(player().track(), "");
 }
 
+TEST_F(Music, TheLoseTuneIsAskedForOnceAndEveryOtherTrackLoops) {
+    struct Case {
+        const char* name;
+        void (MusicController::*play)();
+        bool loops;
+    };
+    const Case cases[] = {{"BGLogin", &MusicController::BGLogin, true},
+                          {"BG_menu", &MusicController::BG_menu, true},
+                          {"BG_play", &MusicController::BG_play, true},
+                          {"ReturnLevelMusic", &MusicController::ReturnLevelMusic, true},
+                          {"BG_Win_play", &MusicController::BG_Win_play, true},
+                          {"BG_Boss_for_wolf", &MusicController::BG_Boss_for_wolf, true},
+                          {"BG_Lose", &MusicController::BG_Lose, false}};
+    // Each case follows the lose tune and is followed by it, so a flag left over either way shows.
+    for (const Case& c : cases) {
+        player().BG_Lose();
+        ASSERT_FALSE(audio.musicLoops());
+        (player().*c.play)();
+        EXPECT_EQ(audio.musicLoops(), c.loops) << c.name;
+        EXPECT_EQ(player().looping(), c.loops) << c.name;
+        EXPECT_EQ(audio.music(), player().track()) << c.name;
+        player().BG_menu();
+        ASSERT_TRUE(audio.musicLoops());
+        (player().*c.play)();
+        EXPECT_EQ(audio.musicLoops(), c.loops) << c.name;
+    }
+}
+
 TEST_F(Music, ALevelPlaysTrackAOrBAndTheReturnAfterTheContinueOfferPlaysTheSameOne) {
     std::set<std::string> heard;
     for (int i = 0; i < 40; ++i) {
@@ -67,6 +95,7 @@ TEST_F(Music, ALevelPlaysTrackAOrBAndTheReturnAfterTheContinueOfferPlaysTheSameO
         player().BG_Lose();
         player().ReturnLevelMusic();
         EXPECT_EQ(audio.music(), "music/" + std::to_string(chosen));
+        EXPECT_TRUE(audio.musicLoops()) << "the level's track loops again after the lose tune";
     }
     EXPECT_EQ(heard, (std::set<std::string>{"music/0", "music/5"}));
 }

@@ -7,8 +7,14 @@ void RecordingAudio::playEffect(const std::string& clip) {
         effects_.push_back(clip);
 }
 
-void RecordingAudio::playMusic(const std::string& track) {
+void RecordingAudio::playMusic(const std::string& track, bool loop) {
     music_ = track;
+    musicLoops_ = loop;
+}
+
+void RecordingAudio::stopMusic() {
+    music_.clear();
+    musicLoops_ = false;
 }
 
 } // namespace sl

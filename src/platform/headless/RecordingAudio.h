@@ -13,8 +13,8 @@ namespace sl {
 class RecordingAudio final : public AudioOutput {
   public:
     void playEffect(const std::string& clip) override;
-    void playMusic(const std::string& track) override;
-    void stopMusic() override { music_.clear(); }
+    void playMusic(const std::string& track, bool loop = true) override;
+    void stopMusic() override;
     void setEffectsMuted(bool muted) override { effectsMuted_ = muted; }
     void setMusicMuted(bool muted) override { musicMuted_ = muted; }
     bool effectsMuted() const override { return effectsMuted_; }
@@ -25,12 +25,15 @@ class RecordingAudio final : public AudioOutput {
     void forgetClip(const std::string& clip) { unknown_.insert(clip); }
 
     const std::vector<std::string>& effects() const { return effects_; }
+    // The track last asked for ("" after a stop) and whether it was asked to loop.
     const std::string& music() const { return music_; }
+    bool musicLoops() const { return musicLoops_; }
     void clear() { effects_.clear(); }
 
   private:
     std::vector<std::string> effects_;
     std::string music_;
+    bool musicLoops_ = false;
     std::set<std::string> unknown_;
     bool effectsMuted_ = false;
     bool musicMuted_ = false;

@@ -136,9 +136,11 @@ void SdlAudio::playEffect(const std::string& clip) {
     }
 }
 
-void SdlAudio::playMusic(const std::string& track) {
-    if (track == music_ && musicPlaying())
+void SdlAudio::playMusic(const std::string& track, bool loop) {
+    // The same track asked for again the same way carries on where it is.
+    if (track == music_ && loop == musicLoops_ && musicPlaying())
         return;
+    musicLoops_ = loop;
     if (!open_) {
         music_ = track;
         return;
@@ -151,11 +153,12 @@ void SdlAudio::playMusic(const std::string& track) {
     }
     music_ = track;
     Mix_Volume(kMusicChannel, musicMuted_ ? 0 : MIX_MAX_VOLUME);
-    Mix_PlayChannel(kMusicChannel, sound, -1);
+    Mix_PlayChannel(kMusicChannel, sound, loop ? -1 : 0);
 }
 
 void SdlAudio::stopMusic() {
     music_.clear();
+    musicLoops_ = false;
     if (open_)
         Mix_HaltChannel(kMusicChannel);
 }
@@ -184,6 +187,11 @@ int SdlAudio::effectsPlaying() const {
 
 bool SdlAudio::musicPlaying() const {
     return open_ ? Mix_Playing(kMusicChannel) != 0 : !music_.empty();
+}
+
+const std::string& SdlAudio::music() const {
+    static const std::string none;
+    return musicPlaying() ? music_ : none;
 }
 
 int SdlAudio::musicVolume() const {

@@ -13,9 +13,9 @@ struct Mix_Chunk;
 namespace sl {
 
 // The game's sound on SDL_mixer: effects overlap on their own mixer channels (the oldest one gives
-// way when all are busy) and music loops on one reserved channel, so a track changes without
-// touching the effects. Each side mutes on its own: muted effects are not started and those playing
-// fall silent; muted music keeps its place in the track, silently, so unmuting picks it up. Clips
+// way when all are busy) and music plays on one reserved channel, looping or once, so a track
+// changes without touching the effects. Each side mutes on its own: muted effects are not started and those
+// playing fall silent; muted music keeps its place in the track, silently, so unmuting picks it up. Clips
 // come from the sound source, made the first time a name is asked for and kept. Without an audio
 // device the game runs silent (logged once) and still knows which clips exist.
 class SdlAudio final : public AudioOutput {
@@ -28,7 +28,7 @@ class SdlAudio final : public AudioOutput {
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     void playEffect(const std::string& clip) override;
-    void playMusic(const std::string& track) override;
+    void playMusic(const std::string& track, bool loop = true) override;
     void stopMusic() override;
     void setEffectsMuted(bool muted) override;
     void setMusicMuted(bool muted) override;
@@ -38,10 +38,11 @@ class SdlAudio final : public AudioOutput {
 
     // Whether a device is open (false: silent).
     bool open() const { return open_; }
-    // Effects sounding now, and the track on the music channel ("" for none).
+    // Effects sounding now, and the track on the music channel ("" for none, also once a track
+    // played once has ended).
     int effectsPlaying() const;
     bool musicPlaying() const;
-    const std::string& music() const { return music_; }
+    const std::string& music() const;
     // The mixer's volume of the music channel and of the first effects channel (0 … 128).
     int musicVolume() const;
     int effectsVolume() const;
@@ -61,6 +62,7 @@ class SdlAudio final : public AudioOutput {
     bool effectsMuted_ = false;
     bool musicMuted_ = false;
     std::string music_;
+    bool musicLoops_ = false;
     mutable std::map<std::string, Chunk, std::less<>> chunks_;
     mutable std::set<std::string, std::less<>> missing_;
 };

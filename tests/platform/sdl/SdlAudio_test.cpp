@@ -1,19 +1,22 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <thread>
 
 namespace sl::test {
 namespace {
 
-// Long tones, so they are still sounding when a test looks (the dummy device plays in real time).
+// Long tones, so they are still sounding when a test looks (the dummy device plays in real time),
+// and a short tune, "music/4", to hear the end of.
 std::optional<SoundClip> tones(std::string_view name) {
-    if (name != "tone" && name != "music/1" && name != "music/2")
+    if (name != "tone" && name != "music/1" && name != "music/2" && name != "music/4")
         return std::nullopt;
     SoundClip clip;
-    const int frames = clip.sampleRate * 3;
+    const int frames = name == "music/4" ? clip.sampleRate / 20 : clip.sampleRate * 3;
     for (int i = 0; i < frames; ++i)
         clip.samples.push_back(
             static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * i / clip.sampleRate)));
@@ -81,6 +84,33 @@ TEST_F(AudioTest, MusicLoopsOnItsOwnChannelKeepsItsPlaceWhenMutedAndChangesTrack
     audio.stopMusic();
     EXPECT_FALSE(audio.musicPlaying());
     EXPECT_EQ(audio.effectsPlaying(), 1);
+}
+
+// Waits up to `wait` for the music channel to fall silent; the defaults lie far beyond the short
+// tune's 0.05 s, so a slow machine does not decide the outcome.
+bool musicEnds(const SdlAudio& audio, std::chrono::milliseconds wait = std::chrono::seconds(5)) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (audio.musicPlaying() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !audio.musicPlaying();
+}
+
+TEST_F(AudioTest, ATrackPlayedOnceEndsInSilenceWhileALoopingOneGoesOn) {
+    SdlAudio audio(tones);
+    ASSERT_TRUE(audio.open());
+    audio.playMusic("music/4", false);
+    EXPECT_EQ(audio.music(), "music/4");
+    ASSERT_TRUE(musicEnds(audio));
+    EXPECT_EQ(audio.music(), "") << "nothing is on the channel once the tune has ended";
+
+    audio.playMusic("music/4", false);
+    EXPECT_TRUE(audio.musicPlaying()) << "a tune that has ended plays again when asked";
+    audio.playMusic("music/4"); // the same tune, now to loop: it must not carry on as a one-off
+    EXPECT_FALSE(musicEnds(audio, std::chrono::milliseconds(500)));
+    EXPECT_EQ(audio.music(), "music/4");
+
+    audio.playMusic("music/4", false);
+    EXPECT_TRUE(musicEnds(audio)) << "a looping tune asked for once ends";
 }
 
 } // namespace
