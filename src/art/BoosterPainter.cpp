@@ -108,31 +108,50 @@ void plus5(Canvas& canvas, Vec2 c, float s) {
     canvas.fill(ref(field), colors::white);
 }
 
+// The special pieces handed out as items: a red line special and the colour bomb.
+template <int Colour, int Kind>
+void special(Canvas& canvas, Vec2 c, float s) {
+    Image candy = SpecialPainter::draw(Colour, Kind, static_cast<int>(s));
+    canvas.draw(candy, c.x - s * 0.5f, c.y - s * 0.5f);
+}
+
+struct Item {
+    std::string_view name;
+    void (*draw)(Canvas&, Vec2, float);
+};
+
+constexpr std::array<Item, 9> kItems{{{"spoon", spoon},
+                                      {"shuffle", shuffle},
+                                      {"brush", brush},
+                                      {"dropper", dropper},
+                                      {"cream", cream},
+                                      {"coins", coins},
+                                      {"plus5", plus5},
+                                      {"line", special<1, 2>},
+                                      {"bomb", special<0, 17>}}};
+
+constexpr auto kItemNames = [] {
+    std::array<std::string_view, kItems.size()> names{};
+    for (std::size_t i = 0; i < kItems.size(); ++i) {
+        names[i] = kItems[i].name;
+    }
+    return names;
+}();
+
 } // namespace
 
+std::span<const std::string_view> BoosterPainter::items() {
+    return kItemNames;
+}
+
 bool BoosterPainter::drawItem(Canvas& canvas, std::string_view name, Vec2 c, float s) {
-    if (name == "spoon") {
-        spoon(canvas, c, s);
-    } else if (name == "shuffle") {
-        shuffle(canvas, c, s);
-    } else if (name == "brush") {
-        brush(canvas, c, s);
-    } else if (name == "dropper") {
-        dropper(canvas, c, s);
-    } else if (name == "cream") {
-        cream(canvas, c, s);
-    } else if (name == "coins") {
-        coins(canvas, c, s);
-    } else if (name == "plus5") {
-        plus5(canvas, c, s);
-    } else if (name == "line" || name == "bomb") {
-        Image candy =
-            SpecialPainter::draw(name == "line" ? 1 : 0, name == "line" ? 2 : 17, static_cast<int>(s));
-        canvas.draw(candy, c.x - s * 0.5f, c.y - s * 0.5f);
-    } else {
-        return false;
+    for (const Item& item : kItems) {
+        if (item.name == name) {
+            item.draw(canvas, c, s);
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 std::optional<Image> BoosterPainter::reward(int itemId) {

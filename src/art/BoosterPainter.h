@@ -4,6 +4,7 @@
 #include "art/Image.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace sl::art {
@@ -20,8 +21,10 @@ class BoosterPainter {
     static constexpr int kLastReward = 13;
 
     static std::optional<Image> reward(int itemId);
-    // Items by name: "spoon", "shuffle", "brush", "dropper", "cream", "coins", "plus5", "line",
-    // "bomb"; false for an unknown name.
+    // The items by name: "spoon", "shuffle", "brush", "dropper", "cream", "coins", "plus5", "line",
+    // "bomb".
+    static std::span<const std::string_view> items();
+    // Draws the item of that name; false for an unknown name.
     static bool drawItem(Canvas& canvas, std::string_view name, Vec2 c, float s);
 };
 

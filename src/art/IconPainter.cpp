@@ -6,25 +6,15 @@
 #include "art/Polygon.h"
 #include "art/Shapes.h"
 
-#include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace sl::art {
 
 namespace {
 
-using namespace std::string_view_literals;
-
-constexpr std::array kNames{
-    "gold"sv,      "heart"sv,      "heart_infinite"sv, "heart_plus"sv, "heart_five"sv,  "heart_broken"sv,
-    "star"sv,      "star_empty"sv, "lock"sv,           "close"sv,      "pause"sv,       "play"sv,
-    "settings"sv,  "plus"sv,       "check"sv,          "arrow_left"sv, "arrow_right"sv, "music_on"sv,
-    "music_off"sv, "sound_on"sv,   "sound_off"sv,      "shop"sv,       "gift"sv,        "video"sv,
-    "wheel"sv,     "calendar"sv,   "task"sv,           "help"sv,       "language"sv,    "moves"sv,
-    "hand"sv,      "home"sv,       "retry"sv,          "next"sv,       "trophy"sv,      "clock"sv,
-    "noads"sv,     "share"sv,      "user"sv,           "notice"sv,     "catalogue"sv,   "spoon"sv,
-    "shuffle"sv,   "brush"sv,      "dropper"sv,        "cream"sv,      "coins"sv,       "plus5"sv,
-    "line"sv,      "bomb"sv};
+using Draw = std::function<void(Canvas&, Vec2, float)>;
 
 GlossStyle gloss(float s, bool sparkle = true) {
     return GlossStyle{s * 0.035f, 0.35f, {0.0f, s * 0.035f}, 0.75f, 0.4f, sparkle};
@@ -122,6 +112,30 @@ void arrow(Canvas& canvas, Vec2 c, float s, float dir) {
     Glossy::drawShape(canvas, Grown<Polygon>{shape, s * 0.03f}, Palette::candy(4), gloss(s, false));
 }
 
+// A white "play" triangle pointing right: its back edge `back` behind the centre and `half` high on
+// either side, its tip `front` ahead, rounded by `round` (all in icon sizes).
+Grown<Polygon> playMark(Vec2 c, float s, float back, float front, float half, float round) {
+    return Grown<Polygon>{
+        Polygon({{c.x - s * back, c.y - s * half}, {c.x + s * front, c.y}, {c.x - s * back, c.y + s * half}}),
+        s * round};
+}
+
+// The symbol struck through, for a switched-off setting.
+Draw crossedOut(void (*symbol)(Canvas&, Vec2, float)) {
+    return [symbol](Canvas& cv, Vec2 c, float s) {
+        symbol(cv, c, s);
+        slash(cv, c, s);
+    };
+}
+
+// A round badge with a white sign on it.
+Draw signBadge(int colourType, std::string_view sign) {
+    return [colourType, sign](Canvas& cv, Vec2 c, float s) {
+        badge(cv, c, s, Palette::candy(colourType));
+        textOn(cv, sign, c, s * 0.06f, s * 0.08f, colors::white, Palette::ink().withAlpha(0.6f));
+    };
+}
+
 void giftBox(Canvas& canvas, Vec2 c, float s) {
     Glossy::drawShape(canvas, RoundRect{{c.x, c.y + s * 0.12f}, s * 0.34f, s * 0.26f, s * 0.04f},
                       Palette::candy(5), gloss(s, false));
@@ -135,8 +149,7 @@ void giftBox(Canvas& canvas, Vec2 c, float s) {
     }
 }
 
-const std::vector<std::pair<std::string_view, std::function<void(Canvas&, Vec2, float)>>>& drawers() {
-    using Draw = std::function<void(Canvas&, Vec2, float)>;
+const std::vector<std::pair<std::string_view, Draw>>& drawers() {
     static const std::vector<std::pair<std::string_view, Draw>> table{
         {"gold",
          [](Canvas& cv, Vec2 c, float s) {
@@ -209,12 +222,7 @@ const std::vector<std::pair<std::string_view, std::function<void(Canvas&, Vec2, 
         {"play",
          [](Canvas& cv, Vec2 c, float s) {
              badge(cv, c, s, Palette::candy(4));
-             whiteSymbol(cv,
-                         Grown<Polygon>{Polygon({{c.x - s * 0.1f, c.y - s * 0.18f},
-                                                 {c.x + s * 0.2f, c.y},
-                                                 {c.x - s * 0.1f, c.y + s * 0.18f}}),
-                                        s * 0.03f},
-                         s);
+             whiteSymbol(cv, playMark(c, s, 0.1f, 0.2f, 0.18f, 0.03f), s);
          }},
         {"settings", gear},
         {"plus",
@@ -238,11 +246,7 @@ const std::vector<std::pair<std::string_view, std::function<void(Canvas&, Vec2, 
         {"arrow_left", [](Canvas& cv, Vec2 c, float s) { arrow(cv, c, s, -1.0f); }},
         {"arrow_right", [](Canvas& cv, Vec2 c, float s) { arrow(cv, c, s, 1.0f); }},
         {"music_on", note},
-        {"music_off",
-         [](Canvas& cv, Vec2 c, float s) {
-             note(cv, c, s);
-             slash(cv, c, s);
-         }},
+        {"music_off", crossedOut(note)},
         {"sound_on",
          [](Canvas& cv, Vec2 c, float s) {
              speaker(cv, c, s);
@@ -255,11 +259,7 @@ const std::vector<std::pair<std::string_view, std::function<void(Canvas&, Vec2, 
                          Palette::candy(3).dark);
              }
          }},
-        {"sound_off",
-         [](Canvas& cv, Vec2 c, float s) {
-             speaker(cv, c, s);
-             slash(cv, c, s);
-         }},
+        {"sound_off", crossedOut(speaker)},
         {"shop",
          [](Canvas& cv, Vec2 c, float s) {
              cv.fill(Arc{{c.x, c.y - s * 0.12f}, s * 0.14f, -kPi, 0.0f, s * 0.035f},
@@ -273,12 +273,7 @@ const std::vector<std::pair<std::string_view, std::function<void(Canvas&, Vec2, 
          [](Canvas& cv, Vec2 c, float s) {
              Glossy::drawShape(cv, RoundRect{c, s * 0.42f, s * 0.3f, s * 0.08f}, Palette::candy(5),
                                gloss(s, false));
-             whiteSymbol(cv,
-                         Grown<Polygon>{Polygon({{c.x - s * 0.08f, c.y - s * 0.14f},
-                                                 {c.x + s * 0.16f, c.y},
-                                                 {c.x - s * 0.08f, c.y + s * 0.14f}}),
-                                        s * 0.02f},
-                         s);
+             whiteSymbol(cv, playMark(c, s, 0.08f, 0.16f, 0.14f, 0.02f), s);
          }},
         {"wheel",
          [](Canvas& cv, Vec2 c, float s) {
@@ -322,11 +317,7 @@ const std::vector<std::pair<std::string_view, std::function<void(Canvas&, Vec2, 
              cv.fill(RoundRect{{c.x, c.y - s * 0.4f}, s * 0.12f, s * 0.05f, s * 0.02f},
                      Palette::metal().base);
          }},
-        {"help",
-         [](Canvas& cv, Vec2 c, float s) {
-             badge(cv, c, s, Palette::candy(3));
-             textOn(cv, "?", c, s * 0.06f, s * 0.08f, colors::white, Palette::ink().withAlpha(0.6f));
-         }},
+        {"help", signBadge(3, "?")},
         {"language",
          [](Canvas& cv, Vec2 c, float s) {
              Glossy::drawShape(cv, Circle{c, s * 0.4f}, Palette::candy(3), gloss(s, false));
@@ -459,11 +450,7 @@ const std::vector<std::pair<std::string_view, std::function<void(Canvas&, Vec2, 
                                Ellipse{{c.x, c.y + s * 0.2f}, s * 0.2f, s * 0.12f}),
                          s);
          }},
-        {"notice",
-         [](Canvas& cv, Vec2 c, float s) {
-             badge(cv, c, s, Palette::candy(6));
-             textOn(cv, "!", c, s * 0.06f, s * 0.08f, colors::white, Palette::ink().withAlpha(0.6f));
-         }},
+        {"notice", signBadge(6, "!")},
         {"catalogue",
          [](Canvas& cv, Vec2 c, float s) {
              Glossy::drawShape(cv, RoundRect{c, s * 0.36f, s * 0.4f, s * 0.06f}, Palette::candy(1),
@@ -479,7 +466,17 @@ const std::vector<std::pair<std::string_view, std::function<void(Canvas&, Vec2, 
 } // namespace
 
 std::span<const std::string_view> IconPainter::names() {
-    return kNames;
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const auto& [name, draw] : drawers()) {
+            out.push_back(name);
+        }
+        for (std::string_view item : BoosterPainter::items()) {
+            out.push_back(item);
+        }
+        return out;
+    }();
+    return names;
 }
 
 bool IconPainter::drawIcon(Canvas& canvas, std::string_view name, Vec2 c, float s) {
