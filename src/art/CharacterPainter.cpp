@@ -11,8 +11,6 @@ namespace sl::art {
 
 namespace {
 
-using namespace std::string_view_literals;
-
 enum class Ears { Round, Pointed, Floppy, Big, None, Horns, Tufts };
 enum class Snout { Muzzle, Beak, Trunk, Long, Small };
 
@@ -41,12 +39,28 @@ constexpr std::array<Look, 13> kLooks{{
     {"panda", 0xFFFFFF, 0xFFFFFF, 0xC8C4CC, Ears::Round, Snout::Small, false, true},
 }};
 
-constexpr std::array kNames{"cow"sv,   "dog"sv,   "elephant"sv,  "leopard"sv, "penguin"sv,
-                            "hippo"sv, "eagle"sv, "crocodile"sv, "owl"sv,     "sloth"sv,
-                            "wolf"sv,  "tiger"sv, "panda"sv};
+constexpr auto kNames = [] {
+    std::array<std::string_view, kLooks.size()> names{};
+    for (std::size_t i = 0; i < kLooks.size(); ++i) {
+        names[i] = kLooks[i].name;
+    }
+    return names;
+}();
 
 GlossStyle soft(float s) {
     return GlossStyle{s * 0.02f, 0.3f, {0, s * 0.02f}, 0.4f, 0.35f, false};
+}
+
+// A triangular ear on either side of the head: inner corner, tip and outer corner of the right-hand ear
+// as distances right of and above the face centre, in picture sizes (mirrored on the left).
+void pointedEars(Canvas& canvas, Vec2 c, float s, std::array<Vec2, 3> corners, float round,
+                 const Tones& tones) {
+    for (float side : {-1.0f, 1.0f}) {
+        Polygon ear({{c.x + side * s * corners[0].x, c.y - s * corners[0].y},
+                     {c.x + side * s * corners[1].x, c.y - s * corners[1].y},
+                     {c.x + side * s * corners[2].x, c.y - s * corners[2].y}});
+        Glossy::drawShape(canvas, Grown<Polygon>{ear, s * round}, tones, soft(s));
+    }
 }
 
 Image face(const Look& look) {
@@ -67,12 +81,7 @@ Image face(const Look& look) {
         }
         break;
     case Ears::Pointed:
-        for (float side : {-1.0f, 1.0f}) {
-            Polygon ear({{c.x + side * s * 0.12f, c.y - s * 0.3f},
-                         {c.x + side * s * 0.32f, c.y - s * 0.5f},
-                         {c.x + side * s * 0.36f, c.y - s * 0.18f}});
-            Glossy::drawShape(canvas, Grown<Polygon>{ear, s * 0.02f}, fur, soft(s));
-        }
+        pointedEars(canvas, c, s, {{{0.12f, 0.3f}, {0.32f, 0.5f}, {0.36f, 0.18f}}}, 0.02f, fur);
         break;
     case Ears::Floppy:
         for (float side : {-1.0f, 1.0f}) {
@@ -102,12 +111,7 @@ Image face(const Look& look) {
         }
         break;
     case Ears::Tufts:
-        for (float side : {-1.0f, 1.0f}) {
-            Polygon tuft({{c.x + side * s * 0.1f, c.y - s * 0.3f},
-                          {c.x + side * s * 0.3f, c.y - s * 0.46f},
-                          {c.x + side * s * 0.3f, c.y - s * 0.22f}});
-            Glossy::drawShape(canvas, Grown<Polygon>{tuft, s * 0.015f}, dark, soft(s));
-        }
+        pointedEars(canvas, c, s, {{{0.1f, 0.3f}, {0.3f, 0.46f}, {0.3f, 0.22f}}}, 0.015f, dark);
         break;
     case Ears::None:
         break;
