@@ -1,5 +1,6 @@
 #include "art/MachinePainter.h"
 
+#include "art/BoardKeys.h"
 #include "art/CandyPainter.h"
 #include "art/Glossy.h"
 #include "art/Polygon.h"
@@ -8,6 +9,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sl::art {
 
@@ -28,6 +31,21 @@ void chargeLights(Canvas& canvas, Vec2 c, float s, int charge) {
             canvas.fill(Circle{at, s * 0.09f}, Color::hex(0x9CFF8A).withAlpha(0.35f), 3.0f);
         }
     }
+}
+
+// The outline of the wheel's segment k (0..7), a ring slice from the hub out to the rim, with a thin
+// gap to its neighbours. The wheel has radius r around c.
+Polygon wheelSlice(Vec2 c, float r, int k) {
+    float a0 = kPi + static_cast<float>(k) * kPi / 4.0f + 0.04f;
+    float a1 = a0 + kPi / 4.0f - 0.08f;
+    std::vector<Vec2> pts;
+    for (int i = 0; i <= 8; ++i) {
+        pts.push_back(polar(c, r * 0.86f, a0 + (a1 - a0) * static_cast<float>(i) / 8.0f));
+    }
+    for (int i = 8; i >= 0; --i) {
+        pts.push_back(polar(c, r * 0.3f, a0 + (a1 - a0) * static_cast<float>(i) / 8.0f));
+    }
+    return Polygon(std::move(pts));
 }
 
 } // namespace
@@ -55,8 +73,8 @@ std::optional<Image> MachinePainter::draw(std::string_view key, int cell) {
     if (key == "FSQ") {
         return launcher(0, cell);
     }
-    if (key.size() == 6 && key.substr(0, 5) == "JNFSQ" && key[5] >= '1' && key[5] <= '3') {
-        return ejector(key[5] - '0', 0, cell);
+    if (int level = BoardKeys::numbered(key, "JNFSQ", 3); level != 0) {
+        return ejector(level, 0, cell);
     }
     if (key == "GD" || key == "GD2") {
         return chocolate(key == "GD" ? 1 : 2, cell);
@@ -204,17 +222,9 @@ Image MachinePainter::wheel(int cell) {
     canvas.fill(Stroke<Circle>{Circle{c, r * 0.97f}, r * 0.08f}, Paint::radial(c, r, rim.light, rim.base));
     // Eight empty sockets, then the hub.
     for (int k = 0; k < 8; ++k) {
-        float a0 = kPi + static_cast<float>(k) * kPi / 4.0f + 0.04f;
-        float a1 = a0 + kPi / 4.0f - 0.08f;
-        std::vector<Vec2> pts;
-        for (int i = 0; i <= 8; ++i) {
-            pts.push_back(polar(c, r * 0.86f, a0 + (a1 - a0) * static_cast<float>(i) / 8.0f));
-        }
-        for (int i = 8; i >= 0; --i) {
-            pts.push_back(polar(c, r * 0.3f, a0 + (a1 - a0) * static_cast<float>(i) / 8.0f));
-        }
-        canvas.fill(Polygon(pts), Color::hex(0xE8E0EE));
-        canvas.fill(Stroke<Polygon>{Polygon(pts), s * 0.006f}, Color::hex(0xB8A8C8));
+        Polygon socket = wheelSlice(c, r, k);
+        canvas.fill(socket, Color::hex(0xE8E0EE));
+        canvas.fill(Stroke<Polygon>{socket, s * 0.006f}, Color::hex(0xB8A8C8));
     }
     Glossy::drawShape(canvas, Circle{c, r * 0.24f}, Palette::gold(),
                       GlossStyle{s * 0.01f, 0.2f, {0.0f, s * 0.01f}, 0.8f, 0.4f, true});
@@ -228,18 +238,9 @@ Image MachinePainter::wheelSegment(int segment, int cell) {
     float s = static_cast<float>(size);
     float r = s * 0.46f;
     int k = segment - 1;
-    float a0 = kPi + static_cast<float>(k) * kPi / 4.0f + 0.04f;
-    float a1 = a0 + kPi / 4.0f - 0.08f;
-    std::vector<Vec2> pts;
-    for (int i = 0; i <= 8; ++i) {
-        pts.push_back(polar(c, r * 0.86f, a0 + (a1 - a0) * static_cast<float>(i) / 8.0f));
-    }
-    for (int i = 8; i >= 0; --i) {
-        pts.push_back(polar(c, r * 0.3f, a0 + (a1 - a0) * static_cast<float>(i) / 8.0f));
-    }
     // Segments take the candy colours in turn, so a full wheel is a rainbow.
     Tones t = Palette::candy(k % 6 + 1);
-    Glossy::drawShape(canvas, Polygon(pts), t, GlossStyle{s * 0.008f, 0.0f, {}, 0.5f, 0.4f, false});
+    Glossy::drawShape(canvas, wheelSlice(c, r, k), t, GlossStyle{s * 0.008f, 0.0f, {}, 0.5f, 0.4f, false});
     return canvas.toImage();
 }
 

@@ -15,10 +15,7 @@ Paint Paint::linear(Vec2 from, Vec2 to, Color c0, Color c1) {
 }
 
 Paint Paint::linear(Vec2 from, Vec2 to, Color c0, Color mid, Color c1) {
-    Paint p = linear(from, to, c0, c1);
-    p.stops_ = {c0, mid, c1};
-    p.stopCount_ = 3;
-    return p;
+    return linear(from, to, c0, c1).throughMiddle(mid);
 }
 
 Paint Paint::radial(Vec2 centre, float radius, Color inner, Color outer) {
@@ -31,8 +28,12 @@ Paint Paint::radial(Vec2 centre, float radius, Color inner, Color outer) {
 }
 
 Paint Paint::radial(Vec2 centre, float radius, Color inner, Color mid, Color outer) {
-    Paint p = radial(centre, radius, inner, outer);
-    p.stops_ = {inner, mid, outer};
+    return radial(centre, radius, inner, outer).throughMiddle(mid);
+}
+
+Paint Paint::throughMiddle(Color mid) const {
+    Paint p = *this;
+    p.stops_[1] = mid;
     p.stopCount_ = 3;
     return p;
 }

@@ -26,6 +26,8 @@ class Paint {
   private:
     enum class Kind { Solid, Linear, Radial, HueWheel };
     explicit Paint(Kind kind) : kind_(kind) {}
+    // This two-stop gradient with a third stop halfway.
+    Paint throughMiddle(Color mid) const;
     Color gradient(float t) const;
 
     Kind kind_;

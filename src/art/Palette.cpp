@@ -1,5 +1,7 @@
 #include "art/Palette.h"
 
+#include <array>
+
 namespace sl::art {
 
 namespace {
@@ -8,25 +10,24 @@ Tones tones(std::uint32_t base, std::uint32_t light, std::uint32_t dark, std::ui
     return {Color::hex(base), Color::hex(light), Color::hex(dark), Color::hex(outline)};
 }
 
+// Base, light, dark and outline of the six piece colours, by colour type from 1.
+constexpr std::array<std::array<std::uint32_t, 4>, 6> kCandies{{
+    {0xE8262E, 0xFF9A8C, 0x9A1018, 0x5E0A10}, // red
+    {0xFFCC12, 0xFFF4A8, 0xC78400, 0x7A4A00}, // yellow
+    {0x2A86F0, 0xA6D8FF, 0x0F46A0, 0x0A2A66}, // blue
+    {0x3CC43A, 0xBFF7A6, 0x177A22, 0x0C4A14}, // green
+    {0xA646E0, 0xE6BBFF, 0x561C8E, 0x34105A}, // purple
+    {0xFF8A1E, 0xFFD6A0, 0xB84E00, 0x6E2C00}, // orange
+}};
+
 } // namespace
 
 Tones Palette::candy(int colourType) {
-    switch (colourType) {
-    case 1:
-        return tones(0xE8262E, 0xFF9A8C, 0x9A1018, 0x5E0A10);
-    case 2:
-        return tones(0xFFCC12, 0xFFF4A8, 0xC78400, 0x7A4A00);
-    case 3:
-        return tones(0x2A86F0, 0xA6D8FF, 0x0F46A0, 0x0A2A66);
-    case 4:
-        return tones(0x3CC43A, 0xBFF7A6, 0x177A22, 0x0C4A14);
-    case 5:
-        return tones(0xA646E0, 0xE6BBFF, 0x561C8E, 0x34105A);
-    case 6:
-        return tones(0xFF8A1E, 0xFFD6A0, 0xB84E00, 0x6E2C00);
-    default:
+    if (colourType < 1 || colourType > 6) {
         return caramel();
     }
+    const auto& [base, light, dark, outline] = kCandies[static_cast<std::size_t>(colourType - 1)];
+    return tones(base, light, dark, outline);
 }
 
 Tones Palette::caramel() {

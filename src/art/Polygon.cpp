@@ -6,6 +6,20 @@
 
 namespace sl::art {
 
+namespace {
+
+// A closed curve through `steps` of its points, at parameters t = 2π i / steps.
+template <class Point>
+Polygon traced(int steps, Point point) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i < steps; ++i) {
+        pts.push_back(point(2.0f * kPi * static_cast<float>(i) / static_cast<float>(steps)));
+    }
+    return Polygon(std::move(pts));
+}
+
+} // namespace
+
 Polygon::Polygon(std::vector<Vec2> points) : points_(std::move(points)) {
     if (points_.empty()) {
         return;
@@ -24,11 +38,7 @@ Polygon::Polygon(std::vector<Vec2> points) : points_(std::move(points)) {
 }
 
 Polygon Polygon::regular(int n, Vec2 c, float r, float rotation) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < n; ++i) {
-        pts.push_back(polar(c, r, rotation + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n)));
-    }
-    return Polygon(std::move(pts));
+    return traced(n, [&](float t) { return polar(c, r, rotation + t); });
 }
 
 Polygon Polygon::star(int n, Vec2 c, float ro, float ri, float rotation) {
@@ -41,41 +51,29 @@ Polygon Polygon::star(int n, Vec2 c, float ro, float ri, float rotation) {
 }
 
 Polygon Polygon::softStar(int n, Vec2 c, float ro, float ri, float rotation) {
-    std::vector<Vec2> pts;
-    const int steps = 12 * n;
-    for (int i = 0; i < steps; ++i) {
-        float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(steps);
+    return traced(12 * n, [&](float a) {
         float wave = 0.5f + 0.5f * std::cos(a * static_cast<float>(n));
-        pts.push_back(polar(c, ri + (ro - ri) * wave, a + rotation));
-    }
-    return Polygon(std::move(pts));
+        return polar(c, ri + (ro - ri) * wave, a + rotation);
+    });
 }
 
 Polygon Polygon::heart(Vec2 c, float w) {
     // The classic parametric heart, scaled so its half width is w.
-    std::vector<Vec2> pts;
-    const int steps = 72;
-    for (int i = 0; i < steps; ++i) {
-        float t = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(steps);
+    return traced(72, [&](float t) {
         float s = std::sin(t);
         float x = 16.0f * s * s * s;
         float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
-        pts.push_back({c.x + x * w / 16.0f, c.y - (y + 2.5f) * w / 16.0f});
-    }
-    return Polygon(std::move(pts));
+        return Vec2{c.x + x * w / 16.0f, c.y - (y + 2.5f) * w / 16.0f};
+    });
 }
 
 Polygon Polygon::drop(Vec2 c, float r) {
-    std::vector<Vec2> pts;
-    const int steps = 64;
-    for (int i = 0; i < steps; ++i) {
-        float t = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(steps);
+    return traced(64, [&](float t) {
         // A circle pulled into a point at the top: the further up, the narrower.
         float y = -std::cos(t);
         float x = std::sin(t) * std::pow((1.0f - y) * 0.5f, 0.7f) * 1.15f;
-        pts.push_back({c.x + x * r, c.y + (y * 1.15f + 0.2f) * r});
-    }
-    return Polygon(std::move(pts));
+        return Vec2{c.x + x * r, c.y + (y * 1.15f + 0.2f) * r};
+    });
 }
 
 Polygon Polygon::leaf(Vec2 c, float len, float width, float angle) {
@@ -96,16 +94,12 @@ Polygon Polygon::leaf(Vec2 c, float len, float width, float angle) {
 }
 
 Polygon Polygon::superellipse(Vec2 c, float a, float b, float n) {
-    std::vector<Vec2> pts;
-    const int steps = 96;
-    for (int i = 0; i < steps; ++i) {
-        float t = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(steps);
+    return traced(96, [&](float t) {
         float ct = std::cos(t), st = std::sin(t);
         float x = std::copysign(std::pow(std::abs(ct), 2.0f / n), ct);
         float y = std::copysign(std::pow(std::abs(st), 2.0f / n), st);
-        pts.push_back({c.x + a * x, c.y + b * y});
-    }
-    return Polygon(std::move(pts));
+        return Vec2{c.x + a * x, c.y + b * y};
+    });
 }
 
 Polygon Polygon::moved(Vec2 d) const {
