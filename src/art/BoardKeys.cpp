@@ -73,6 +73,14 @@ std::span<const BoardKeys::Cell> BoardKeys::cells() {
     return kCells;
 }
 
+int BoardKeys::numbered(std::string_view key, std::string_view prefix, int last) {
+    if (key.size() != prefix.size() + 1 || key.substr(0, prefix.size()) != prefix) {
+        return 0;
+    }
+    int number = key.back() - '0';
+    return number >= 1 && number <= last ? number : 0;
+}
+
 std::pair<int, int> BoardKeys::iceExtent(int shape, int direction) {
     bool down = direction == 1;
     switch (shape) {

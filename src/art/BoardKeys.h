@@ -38,6 +38,9 @@ class BoardKeys {
 
     // Cells covered by a buried object of this shape and direction (rows, columns).
     static std::pair<int, int> iceExtent(int shape, int direction);
+    // The number a numbered key ends in, such as 3 for "PIE3" with the prefix "PIE": one digit from 1
+    // to `last`; 0 for any other key.
+    static int numbered(std::string_view key, std::string_view prefix, int last);
 };
 
 } // namespace sl::art

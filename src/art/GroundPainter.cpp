@@ -1,5 +1,6 @@
 #include "art/GroundPainter.h"
 
+#include "art/BoardKeys.h"
 #include "art/Glossy.h"
 #include "art/Polygon.h"
 #include "art/Rng.h"
@@ -47,8 +48,8 @@ std::optional<Image> GroundPainter::barrier(std::string_view key, int cell) {
     if (key == "PDB") {
         return jam(cell);
     }
-    if (key.size() == 3 && key.substr(0, 2) == "CO" && key[2] >= '1' && key[2] <= '3') {
-        return cookie(key[2] - '0', cell);
+    if (int level = BoardKeys::numbered(key, "CO", 3); level != 0) {
+        return cookie(level, cell);
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "art/TopPainter.h"
 
+#include "art/BoardKeys.h"
 #include "art/Glossy.h"
 #include "art/Polygon.h"
 #include "art/Shapes.h"
@@ -13,10 +14,7 @@ int fenceLevel(std::string_view key) {
     if (key == "SZB") {
         return 5;
     }
-    if (key.size() == 3 && key.substr(0, 2) == "SZ" && key[2] >= '1' && key[2] <= '4') {
-        return key[2] - '0';
-    }
-    return 0;
+    return BoardKeys::numbered(key, "SZ", 4);
 }
 
 Tones fenceTones(int level) {
@@ -95,8 +93,8 @@ std::optional<Image> TopPainter::draw(std::string_view key, int cell) {
     if (key == "X1" || key == "X2") {
         return cage(key == "X1" ? 1 : 2, cell);
     }
-    if (key.size() == 5 && key.substr(0, 4) == "bgdj" && key[4] >= '1' && key[4] <= '3') {
-        return chainLock(key[4] - '0', cell);
+    if (int level = BoardKeys::numbered(key, "bgdj", 3); level != 0) {
+        return chainLock(level, cell);
     }
     if (key == "topQ" || key == "topZ") {
         return chainMark(key == "topQ", cell);

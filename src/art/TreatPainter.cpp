@@ -1,5 +1,6 @@
 #include "art/TreatPainter.h"
 
+#include "art/BoardKeys.h"
 #include "art/CandyPainter.h"
 #include "art/Glossy.h"
 #include "art/Polygon.h"
@@ -30,8 +31,8 @@ std::optional<Image> TreatPainter::draw(std::string_view key, int cell) {
     if (key == "DG") {
         return cake(cell);
     }
-    if (key.size() == 4 && key.substr(0, 3) == "PIE" && key[3] >= '1' && key[3] <= '4') {
-        return pie(key[3] - '0', cell);
+    if (int slices = BoardKeys::numbered(key, "PIE", 4); slices != 0) {
+        return pie(slices, cell);
     }
     if (key == "CHO") {
         return candyBar(0, cell);
@@ -39,8 +40,8 @@ std::optional<Image> TreatPainter::draw(std::string_view key, int cell) {
     if (int colour = barColour(key); colour > 0) {
         return candyBar(colour, cell);
     }
-    if (key == "STONE1" || key == "STONE2") {
-        return rockCandy(key[5] - '0', cell);
+    if (int level = BoardKeys::numbered(key, "STONE", 2); level != 0) {
+        return rockCandy(level, cell);
     }
     if (key == "FM") {
         return jar(cell);
