@@ -138,7 +138,7 @@ void LevelGoals::RemoveTarget(Vec3 position, int row, int col, const std::string
         ClearCommon(position, row, col, key);
     }
     // pending: the cake effect (tables whose "special" is "Y") and the pie effect ("A", by its
-    // "specialtype") play at (row, col) once the board's effects exist.
+    // "specialtype") play at (row, col) once the particle effects exist.
 }
 
 int LevelGoals::CountOpenFloor() const {
@@ -183,7 +183,7 @@ void LevelGoals::ClearCommon(Vec3 position, int row, int col, const std::string&
         if (bubble.value <= 0 || !matches(bubble.key, counted))
             continue;
         // The characters of the other kinds carry their counters, so their goals count the same way.
-        // pending: the removed piece plays its machine-add effect (PlayMachineAdd) once the board's
+        // pending: the removed piece plays its machine-add effect (PlayMachineAdd) once the particle
         // effects exist.
         Vec3 from = position;
         if (from.x == 0 && from.y == 0)

@@ -69,7 +69,8 @@ ResultPanelContext::LevelHooks ResultPanelContext::levelRun() {
         if (SkillLevel::action)
             SkillLevel::action->CloseSkill();
     };
-    // pending: the level screen plays its main character's lose animation here; until then nothing.
+    // pending: the main character's lose animation plays here once the character stands on the game
+    // screen during play with a lose clip (it shows only on the win screen so far); until then nothing.
     hooks.PlayLoseAnimation = [] {};
     return hooks;
 }
