@@ -3,6 +3,7 @@
 #include "board/BoardKinds.h"
 #include "board/BoardScene.h"
 #include "board/CandySpawner.h"
+#include "board/CandyStateGroups.h"
 #include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
@@ -269,19 +270,8 @@ void DropController::Door(int mrow, int mcol) {
 bool DropController::noPieceBusy() const {
     bool idle = true;
     scene_.candies().CandyObjArray.forEach([&](const CandyObj& piece) {
-        switch (piece.candy.State) {
-        case CandyState::REMOVE:
-        case CandyState::REMOVING:
-        case CandyState::REMOVEEND:
-        case CandyState::MOVE:
-        case CandyState::MOVING:
-        case CandyState::WAIT:
+        if (isSettling(piece.candy.State) || piece.candy.isShake || piece.IsHighShaking())
             idle = false;
-            break;
-        default:
-            if (piece.candy.isShake || piece.IsHighShaking())
-                idle = false;
-        }
     });
     return idle;
 }

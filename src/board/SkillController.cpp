@@ -9,8 +9,10 @@
 #include "board/BoardSpace.h"
 #include "board/CalcScore.h"
 #include "board/CandySpawner.h"
+#include "board/CandyStateGroups.h"
 #include "board/EffectSpawner.h"
 #include "board/GribSpawner.h"
+#include "board/TopObj.h"
 #include "board/TopSpawner.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
@@ -30,10 +32,6 @@ constexpr const char* kStone = "400";
 // under the score bubbles of the effects layer (7).
 constexpr int kEffectOrder = 6;
 constexpr int kBlastSoundGap = 301;
-
-bool chainedTop(const std::string& key) {
-    return key == "bgdj1" || key == "bgdj2" || key == "bgdj3";
-}
 
 } // namespace
 
@@ -62,17 +60,7 @@ bool SkillController::CheckRemove(int row, int col) const {
     const CandyObj* piece = pieceAt(row, col);
     if (piece == nullptr || piece->candy.isProtect || piece->kind->removebyskill != "Y")
         return false;
-    switch (piece->candy.State) {
-    case CandyState::CHANGE:
-    case CandyState::REMOVE:
-    case CandyState::REMOVING:
-    case CandyState::REMOVEEND:
-    case CandyState::WAIT:
-    case CandyState::WAITREMOVE:
-        return false;
-    default:
-        return true;
-    }
+    return isTakeable(piece->candy.State);
 }
 
 bool SkillController::isCanLaying(int row, int col) const {
@@ -90,7 +78,7 @@ bool SkillController::onJam(int row, int col) const {
 
 void SkillController::hitChainedTop(int row, int col) {
     if (TopObj* top = inside(row, col) ? scene_.tops().TopAt(row, col) : nullptr;
-        top && chainedTop(top->top.Key))
+        top && TopObj::isChained(top->top.Key))
         top->RemoveTopBySuo();
 }
 

@@ -7,6 +7,7 @@
 #include "board/CalcScore.h"
 #include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/CandyStateGroups.h"
 #include "board/EffectSpawner.h"
 #include "board/GribSpawner.h"
 #include "board/TopObj.h"
@@ -31,21 +32,7 @@ constexpr const char* kJam = "PDB";
 
 // A piece a booster may take now: on the board and not already going or waiting.
 bool takeable(const CandyObj& piece) {
-    switch (piece.candy.State) {
-    case CandyState::CHANGE:
-    case CandyState::REMOVE:
-    case CandyState::REMOVING:
-    case CandyState::REMOVEEND:
-    case CandyState::WAIT:
-    case CandyState::WAITREMOVE:
-        return false;
-    default:
-        return true;
-    }
-}
-
-bool chainLock(const std::string& key) {
-    return key == "bgdj1" || key == "bgdj2" || key == "bgdj3";
+    return isTakeable(piece.candy.State);
 }
 
 // Taken as a blast takes a piece: no match points of its own, its special fires.
@@ -193,7 +180,7 @@ int BoosterEffects::brushLine(int row, int col, bool column, bool jam) {
         const int r = column ? i : row, c = column ? col : i;
         if (!column && c == col)
             continue;
-        if (TopObj* top = board_.tops().TopAt(r, c); top && chainLock(top->top.Key)) {
+        if (TopObj* top = board_.tops().TopAt(r, c); top && TopObj::isChained(top->top.Key)) {
             top->RemoveTopBySuo();
             continue;
         }

@@ -4,6 +4,7 @@
 #include "board/BoardScene.h"
 #include "board/BoardSpace.h"
 #include "board/CandySpawner.h"
+#include "board/CandyStateGroups.h"
 #include "board/PassLevel.h"
 #include "board/TopSpawner.h"
 #include "data/LevelManager.h"
@@ -52,18 +53,7 @@ bool Reshuffle::CanStart() const {
     bool busy = false;
     board.tops().TopObjArray.forEach([&](const TopObj& top) { busy = busy || top.isJump; });
     board.candies().CandyObjArray.forEach([&](const CandyObj& piece) {
-        switch (piece.candy.State) {
-        case CandyState::REMOVE:
-        case CandyState::REMOVING:
-        case CandyState::REMOVEEND:
-        case CandyState::MOVE:
-        case CandyState::MOVING:
-        case CandyState::WAIT:
-            busy = true;
-            break;
-        default:
-            busy = busy || piece.IsHighShaking() || piece.IsFouronShaking();
-        }
+        busy = busy || isSettling(piece.candy.State) || piece.IsHighShaking() || piece.IsFouronShaking();
     });
     return !busy;
 }
