@@ -3,7 +3,6 @@
 #include "data/DataManager.h"
 #include "data/DbKeys.h"
 #include "data/LevelManager.h"
-#include "platform/AnalyticsSink.h"
 #include "platform/DeviceClock.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
@@ -17,17 +16,7 @@
 
 namespace sl {
 
-namespace {
-
-template <class Hook, class... Args>
-void call(const Hook& hook, Args&&... args) {
-    if (hook)
-        hook(std::forward<Args>(args)...);
-}
-
-} // namespace
-
-LoseBuyStepPanel::LoseBuyStepPanel(ResultPanelContext context) : context_(std::move(context)) {}
+LoseBuyStepPanel::LoseBuyStepPanel(ResultPanelContext context) : ResultPanel(std::move(context)) {}
 
 LoseBuyStepPanel::~LoseBuyStepPanel() {
     if (panel == this)
@@ -56,8 +45,7 @@ void LoseBuyStepPanel::InitUI() {
     detail.Pay_Btn_Button->node().visible = true;
     ShowGoalView();
 
-    if (PayManager::pay)
-        videos_ = PayManager::pay->ListenToVideos([this](const std::string&) { OnVideoCompleted(); });
+    listenToVideos([this] { OnVideoCompleted(); });
 }
 
 void LoseBuyStepPanel::ShowGoalView() {
@@ -163,13 +151,8 @@ void LoseBuyStepPanel::OnBuy_Button() {
 }
 
 void LoseBuyStepPanel::OnFreeBtn() {
-    if (isExit)
-        return;
-    PayManager* pay = PayManager::pay;
-    if (!pay || !pay->IsVideoReady())
-        return;
-    indexads = 1;
-    pay->PlayVideo(kVideoPlace);
+    if (!isExit)
+        startVideo(kVideoPlace);
 }
 
 void LoseBuyStepPanel::OnVideoCompleted() {
@@ -242,21 +225,9 @@ void LoseBuyStepPanel::OpenLosePanel() {
         ui().OpenPanel(UIPanelType::Lose);
 }
 
-bool LoseBuyStepPanel::inFront() const {
-    return !removed() && ui().Top() == this;
-}
-
 void LoseBuyStepPanel::closeSelf() {
     if (inFront())
         ui().ClosePanel(true, false);
-}
-
-void LoseBuyStepPanel::sound(const std::string& key) const {
-    call(context_.playSound, key);
-}
-
-void LoseBuyStepPanel::event(const std::string& name) const {
-    context_.analytics.event(name);
 }
 
 } // namespace sl

@@ -2,8 +2,7 @@
 
 #include "platform/SequenceHandle.h"
 #include "play/LoseBuyStepPanelBase.h"
-#include "play/ResultPanels.h"
-#include "progress/PayManager.h"
+#include "play/ResultPanel.h"
 
 namespace sl {
 
@@ -13,7 +12,7 @@ class Button;
 // with a goal still open: 5 more moves for 50 gold, or once per level load for a rewarded video,
 // within a 15 s countdown. Declined, or left to run out, it ends in the lose panel. While the gold
 // shop covers it the countdown stands still.
-class LoseBuyStepPanel final : public LoseBuyStepPanelBase {
+class LoseBuyStepPanel final : public ResultPanel<LoseBuyStepPanelBase> {
   public:
     static inline LoseBuyStepPanel* panel = nullptr;
 
@@ -52,8 +51,6 @@ class LoseBuyStepPanel final : public LoseBuyStepPanelBase {
     bool isExit = false;
     // Moves were granted by this opening.
     bool BuyStep = false;
-    // 1 while a video started here is running.
-    int indexads = 0;
     // The running countdown.
     SequenceHandle UC;
 
@@ -68,13 +65,7 @@ class LoseBuyStepPanel final : public LoseBuyStepPanelBase {
     // The moves of a continue, paid or given.
     void AddMoves();
     void OpenLosePanel();
-    bool inFront() const;
     void closeSelf();
-    void sound(const std::string& key) const;
-    void event(const std::string& name) const;
-
-    ResultPanelContext context_;
-    PayManager::VideoSubscription videos_;
 };
 
 } // namespace sl

@@ -20,17 +20,7 @@
 
 namespace sl {
 
-namespace {
-
-template <class Hook, class... Args>
-void call(const Hook& hook, Args&&... args) {
-    if (hook)
-        hook(std::forward<Args>(args)...);
-}
-
-} // namespace
-
-LosePanel::LosePanel(ResultPanelContext context) : context_(std::move(context)) {}
+LosePanel::LosePanel(ResultPanelContext context) : ResultPanel(std::move(context)) {}
 
 LosePanel::~LosePanel() {
     if (panel == this)
@@ -59,8 +49,7 @@ void LosePanel::InitUI() {
     ShowHearts();
     SendAnalytics();
 
-    if (PayManager::pay)
-        videos_ = PayManager::pay->ListenToVideos([this](const std::string&) { OnVideoCompleted(); });
+    listenToVideos([this] { OnVideoCompleted(); });
 }
 
 // The first loss ever offers the free-booster replay as a gift, pointed at over a dimmed panel;
@@ -175,11 +164,7 @@ void LosePanel::OnRestreBtn() {
         GrantReplay();
         return;
     }
-    PayManager* pay = PayManager::pay;
-    if (!pay || !pay->IsVideoReady())
-        return;
-    indexads = 1;
-    pay->PlayVideo(kVideoPlace);
+    startVideo(kVideoPlace);
 }
 
 void LosePanel::OnVideoCompleted() {
@@ -214,18 +199,6 @@ void LosePanel::OnS_CloseButton() {
 void LosePanel::InterstitialPoint() {
     if (PayManager::pay)
         PayManager::pay->InterstitialPoint();
-}
-
-bool LosePanel::inFront() const {
-    return !removed() && ui().Top() == this;
-}
-
-void LosePanel::sound(const std::string& key) const {
-    call(context_.playSound, key);
-}
-
-void LosePanel::event(const std::string& name) const {
-    context_.analytics.event(name);
 }
 
 } // namespace sl

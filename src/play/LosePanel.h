@@ -1,8 +1,7 @@
 #pragma once
 
 #include "play/LosePanelBase.h"
-#include "play/ResultPanels.h"
-#include "progress/PayManager.h"
+#include "play/ResultPanel.h"
 
 namespace sl {
 
@@ -12,7 +11,7 @@ class Button;
 // replay with help, counts the loss, breaks a heart for show (losing takes no life), and offers a
 // restart, the free-booster replay (free the first time ever, then for a video) and the way back to
 // the map.
-class LosePanel final : public LosePanelBase {
+class LosePanel final : public ResultPanel<LosePanelBase> {
   public:
     static inline LosePanel* panel = nullptr;
 
@@ -32,9 +31,6 @@ class LosePanel final : public LosePanelBase {
     void OnMskBG() override;
     void OnS_CloseButton() override;
 
-    // 1 while a video started here is running.
-    int indexads = 0;
-
   private:
     void SetButtons();
     void ShowHearts();
@@ -45,12 +41,7 @@ class LosePanel final : public LosePanelBase {
     void OnVideoCompleted();
     void GrantReplay();
     void InterstitialPoint();
-    bool inFront() const;
-    void sound(const std::string& key) const;
-    void event(const std::string& name) const;
 
-    ResultPanelContext context_;
-    PayManager::VideoSubscription videos_;
     // A way out was taken: the level restarts or the map opens, so further taps do nothing.
     bool leaving_ = false;
 };
