@@ -166,6 +166,14 @@ Strokes Glyphs::digit(int d, Box area, float weight) {
         float t = (y1 - y) / std::max(y1 - y0, 1e-3f);
         return Vec2{x + lean * t - lean * 0.5f, y};
     };
+    if (d == 1) {
+        // A lone right-hand bar reads as a letter I set off to the side: the one stands in the middle
+        // of its box with a flag at the top.
+        const float xm = (x0 + x1) * 0.5f + (x1 - x0) * 0.1f;
+        out.lines.push_back({at(xm, y0), at(xm, y1), h});
+        out.lines.push_back({at(xm, y0), at(xm - (x1 - x0) * 0.4f, y0 + (y1 - y0) * 0.22f), h});
+        return out;
+    }
     const std::array<std::pair<Vec2, Vec2>, 7> seg{{{at(x0, y0), at(x1, y0)},
                                                     {at(x1, y0), at(x1, ym)},
                                                     {at(x1, ym), at(x1, y1)},
