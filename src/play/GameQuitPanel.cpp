@@ -4,10 +4,6 @@
 
 namespace sl {
 
-bool GameQuitPanel::inFront() const {
-    return !removed() && ui().Top() == this;
-}
-
 void GameQuitPanel::OnQuitButton() {
     if (inFront() && quitApp_)
         quitApp_();

@@ -16,8 +16,6 @@ class GameQuitPanel final : public GameQuitPanelBase {
     void OnkeepButton() override;
 
   private:
-    bool inFront() const;
-
     std::function<void()> quitApp_;
 };
 

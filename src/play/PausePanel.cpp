@@ -76,10 +76,6 @@ void PausePanel::InitUI() {
     switchesReady_ = true;
 }
 
-bool PausePanel::inFront() const {
-    return !removed() && ui().Top() == this;
-}
-
 void PausePanel::sound(const char* key) const {
     if (context_.playSound)
         context_.playSound(key);

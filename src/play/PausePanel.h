@@ -33,7 +33,6 @@ class PausePanel final : public PausePanelBase {
     float soundPosition() const { return soundPosition_; }
 
   private:
-    bool inFront() const;
     void showMusic(bool on);
     void showSound(bool on);
     void leave();

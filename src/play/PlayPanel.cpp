@@ -70,10 +70,6 @@ void PlayPanel::OnResume() {
     InitUI();
 }
 
-bool PlayPanel::inFront() const {
-    return !removed() && ui().Top() == this;
-}
-
 void PlayPanel::OnStartButton() {
     if (!inFront())
         return;

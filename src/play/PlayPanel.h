@@ -35,7 +35,6 @@ class PlayPanel final : public PlayPanelBase {
 
   private:
     void fillTexts();
-    bool inFront() const;
     std::string text(const std::string& key) const { return languageText(key); }
 
     PlayPanelContext context_;

@@ -46,7 +46,6 @@ class ResultPanel : public Layout {
         pay->PlayVideo(place);
     }
 
-    bool inFront() const { return !this->removed() && this->ui().Top() == this; }
     void sound(const std::string& key) const { call(context_.playSound, key); }
     void event(const std::string& name) const { context_.analytics.event(name); }
 

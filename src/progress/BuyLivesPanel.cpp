@@ -55,10 +55,6 @@ void BuyLivesPanel::OnResume() {
         closeSelf();
 }
 
-bool BuyLivesPanel::inFront() const {
-    return !removed() && ui().Top() == this;
-}
-
 void BuyLivesPanel::closeSelf() {
     if (inFront())
         ui().ClosePanel(true, false);

@@ -28,9 +28,6 @@ class BuyLivesPanel final : public BuyLivesPanelBase {
     void LoadStar();
 
   private:
-    // Taps and closes act only while this panel is in front, so a tap during its exit (or under the
-    // shop) neither buys twice nor closes another panel.
-    bool inFront() const;
     void closeSelf();
     void toast(const std::string& key) const;
 

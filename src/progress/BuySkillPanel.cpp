@@ -61,10 +61,6 @@ void BuySkillPanel::showGold() {
     detail.GoldNum_Text->setText(std::to_string(services_.user.getGold()));
 }
 
-bool BuySkillPanel::inFront() const {
-    return !removed() && ui().Top() == this;
-}
-
 void BuySkillPanel::OnBuyButton() {
     if (bought_ || !inFront() || type_ == Put_SkillType::NONE)
         return;

@@ -43,7 +43,6 @@ class BuySkillPanel final : public BuySkillPanelBase {
     Put_SkillType type() const { return type_; }
 
   private:
-    bool inFront() const;
     void showGold();
 
     Services services_;

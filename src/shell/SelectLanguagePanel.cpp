@@ -32,10 +32,6 @@ void SelectLanguagePanel::drawTitle() {
                              "Language_Title", "Public");
 }
 
-bool SelectLanguagePanel::inFront() const {
-    return !removed() && ui().Top() == this;
-}
-
 void SelectLanguagePanel::OnToggle(LanguageType type) {
     // A toggle of the group that is on already stays on and changes nothing.
     if (!inFront() || type == on_)

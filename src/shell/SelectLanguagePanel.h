@@ -27,7 +27,6 @@ class SelectLanguagePanel final : public SelectLanguagePanelBase {
   private:
     void showToggles();
     void drawTitle();
-    bool inFront() const;
 
     Game& game_;
     StyledText* title_ = nullptr;

@@ -59,10 +59,6 @@ void SettingPanel::RefreshTexts() {
     detail.UserID_Text->setText(id.empty() ? std::string() : "USER ID:" + id);
 }
 
-bool SettingPanel::inFront() const {
-    return !removed() && ui().Top() == this;
-}
-
 void SettingPanel::showMusic(bool on) {
     musicSlider_ = on ? 0.f : 1.f;
     placeKnob(detail.MusicKnob, musicSlider_);

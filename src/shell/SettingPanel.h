@@ -40,8 +40,6 @@ class SettingPanel final : public SettingPanelBase {
     void showMusic(bool on);
     void showSound(bool on);
     void showPush(bool on);
-    // Taps act only while this panel is in front.
-    bool inFront() const;
     // A button that opens another panel over this one.
     void openFrom(Button& button, UIPanelType type);
 

@@ -46,6 +46,10 @@ std::string BasePanel::languageText(const std::string& key) const {
     return text ? text(key) : key;
 }
 
+bool BasePanel::inFront() const {
+    return !removed() && ui().Top() == this;
+}
+
 CanvasGroup& BasePanel::group() {
     if (!canvasGroup)
         canvasGroup = &canvas_->add<CanvasGroup>(*node_);

@@ -93,6 +93,9 @@ class BasePanel {
 
   protected:
     CanvasGroup& group();
+    // On top of the stack and not on its way out: taps and closes act only then, so a tap during the
+    // exit (or under a panel opened over this one) neither acts twice nor closes another panel.
+    bool inFront() const;
 
   private:
     friend class UI;
