@@ -10,6 +10,7 @@
 #include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
+#include "board/JamKey.h"
 #include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
 #include "board/SkillController.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr const char* kRemoveClip = "remove";
 constexpr const char* kLateSound = "cake_1";
 constexpr double kLateSoundDelay = 0.3;
-constexpr const char* kJam = "PDB";
 constexpr const char* kChocolate = "GD";
 
 } // namespace

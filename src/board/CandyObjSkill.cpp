@@ -11,6 +11,7 @@
 #include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
+#include "board/JamKey.h"
 #include "board/RemoveControlle.h"
 #include "board/SkillController.h"
 #include "data/DataManager.h"
@@ -22,7 +23,6 @@ namespace sl {
 
 namespace {
 
-constexpr const char* kJam = "PDB";
 constexpr const char* kAura = "Aura";
 constexpr const char* kColourBombKey = "G";
 constexpr int kColourBombType = 100;

@@ -9,6 +9,7 @@
 #include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
+#include "board/JamKey.h"
 #include "board/RemoveControlle.h"
 #include "board/StalemateCheck.h"
 #include "board/TopSpawner.h"
@@ -17,8 +18,6 @@
 namespace sl {
 
 namespace {
-
-constexpr const char* kJam = "PDB";
 
 // Every piece in scan order: columns from the left, rows from the bottom in each.
 template <typename Visit>

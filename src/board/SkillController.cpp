@@ -12,6 +12,7 @@
 #include "board/CandyStateGroups.h"
 #include "board/EffectSpawner.h"
 #include "board/GribSpawner.h"
+#include "board/JamKey.h"
 #include "board/TopObj.h"
 #include "board/TopSpawner.h"
 #include "platform/Node.h"
@@ -25,7 +26,6 @@ namespace sl {
 
 namespace {
 
-constexpr const char* kJam = "PDB";
 // Pieces of this specialtype are hit but stop a line blast.
 constexpr const char* kStone = "400";
 // Among the board's layers: over the pieces, tops and outline (order 6, made after the outline),

@@ -10,6 +10,7 @@
 #include "board/CandyStateGroups.h"
 #include "board/EffectSpawner.h"
 #include "board/GribSpawner.h"
+#include "board/JamKey.h"
 #include "board/TopObj.h"
 #include "board/TopSpawner.h"
 #include "platform/ClipPlayer.h"
@@ -28,7 +29,6 @@ constexpr float kToolRise = 0.8f;
 constexpr float kToolZ = -4.0f;
 constexpr float kPulseScale = 1.3f;
 constexpr double kJamEffect = 0.6;
-constexpr const char* kJam = "PDB";
 
 // A piece a booster may take now: on the board and not already going or waiting.
 bool takeable(const CandyObj& piece) {
