@@ -21,10 +21,8 @@ namespace {
 
 // Above the pieces and their blasts, below the score bubbles.
 constexpr int kEffectOrder = 160;
-// The spoon is placed this far above the finger, the dropper and the spray this far.
+// The spoon is placed this far above the finger (the dropper and the spray lower, kToolRise).
 constexpr float kSpoonRise = 1.0f;
-constexpr float kToolRise = 0.8f;
-constexpr float kToolZ = -4.0f;
 constexpr double kSpoonParticle = 1.0;
 constexpr double kCreamParticle = 2.0;
 constexpr float kCreamScale = 1.2f;

@@ -61,6 +61,10 @@ class BoosterEffects final {
     std::size_t playingCount() const;
 
   private:
+    // The depth of the effect objects; the dropper and the spray are held this far above the finger.
+    static constexpr float kToolZ = -4.0f;
+    static constexpr float kToolRise = 0.8f;
+
     struct Played {
         Node* node = nullptr;
         std::unique_ptr<ClipPlayer> player;

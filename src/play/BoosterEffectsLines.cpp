@@ -25,8 +25,6 @@ namespace sl {
 
 namespace {
 
-constexpr float kToolRise = 0.8f;
-constexpr float kToolZ = -4.0f;
 constexpr float kPulseScale = 1.3f;
 constexpr double kJamEffect = 0.6;
 
