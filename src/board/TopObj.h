@@ -41,7 +41,9 @@ class TopObj final {
     void ChangeKey(const std::string& key);
     // The flea, cage, lock or chained top and its kind of hit.
     static bool isFlea(const std::string& key) { return key == "T" || key == "T2"; }
-    static bool isChained(const std::string& key) { return key == "bgdj1" || key == "bgdj2" || key == "bgdj3"; }
+    static bool isChained(const std::string& key) {
+        return key == "bgdj1" || key == "bgdj2" || key == "bgdj3";
+    }
 
     Top top;
     const TopKind* kind = nullptr;
@@ -72,6 +74,9 @@ class TopObj final {
     Node& node;
 
   private:
+    // A hit the top has been found to take, from its own cell or next door: its sound, then it leaves,
+    // splits or loses a level as its key says.
+    void TakeHit();
     // The hits that take the top off the board (after its animation) or lower it by one level.
     void Leave(double delay);
     void Split();

@@ -72,9 +72,7 @@ double fleaRemoval(const BoardScene& scene, Node& node) {
 
 } // namespace
 
-bool TopObj::CheckRemove() {
-    if (LockTop || isRemove || xzlock || jumplock || isJump || !kind->iseffect)
-        return false;
+void TopObj::TakeHit() {
     const std::string key = top.Key;
     if (!kind->sound.empty())
         scene_.sounds().play(kind->sound, 0);
@@ -100,31 +98,22 @@ bool TopObj::CheckRemove() {
     }
     // One hit per detection pass.
     xzlock = true;
+}
+
+bool TopObj::CheckRemove() {
+    if (LockTop || isRemove || xzlock || jumplock || isJump || !kind->iseffect)
+        return false;
+    TakeHit();
     return true;
 }
 
 void TopObj::CheckByGroundRemove() {
     if (!kind->isground || LockTop || isRemove || xzlock || jumplock || isJump)
         return;
-    const std::string key = top.Key;
+    const std::string& key = top.Key;
     if (key != "T" && key != "T2" && key != "X1" && key != "X2" && key != "bgdj1")
         return; // the other tops do not take a hit from next door
-    if (!kind->sound.empty())
-        scene_.sounds().play(kind->sound, 0);
-    if (key == "T") {
-        scene_.data().SetChallenge("killtz", 1);
-        scene_.sounds().play("flea_jump_to_remove", 0);
-        Leave(fleaRemoval(scene_, node));
-    } else if (key == "T2") {
-        Split();
-    } else if (key == "X1") {
-        Leave(kCageOpen);
-    } else if (key == "X2") {
-        ChangeKey("X1");
-    } else {
-        Leave(0);
-    }
-    xzlock = true;
+    TakeHit();
 }
 
 void TopObj::RemoveTopBySuo() {
