@@ -61,8 +61,6 @@ SoundController::SoundController(AudioOutput& audio, const DataTable& dDataAudio
       sequences_(clock.sequences()) {
     if (!Sound)
         Sound = this;
-    iSonudLv = 0;
-    iCombonTime = 0;
     settings_.loadSoundSetting();
     Init_Sound();
 }

@@ -20,13 +20,11 @@ class SoundSettings;
 // The sound-effect player: plays keys of the "Audio" table on the effects channel, one-shots that
 // overlap, with repeat limits so a cascade does not stack the same clip dozens of times. Times are
 // the game clock's, in milliseconds, so the limits behave alike in the window and headless.
-// One instance for the run, reached through `Sound`.
+// One instance for the run, reached through `Sound`. The cascade counters of the combo sound
+// (iSonudLv, iCombonTime, bdoubleHit) live in CalcScore, where the board's passes drive them.
 class SoundController final : public BoardSounds {
   public:
     static inline SoundController* Sound = nullptr;
-    // The cascade counters kept with the combo sound.
-    static inline int iSonudLv = 0;
-    static inline int iCombonTime = 0;
 
     // Reads the switches (when nothing has yet), mutes or unmutes the channel and stores both switches.
     SoundController(AudioOutput& audio, const DataTable& dDataAudio, SoundSettings& settings,
@@ -67,7 +65,6 @@ class SoundController final : public BoardSounds {
     std::map<std::string, std::string, std::less<>> dClips;
     // Sound key -> game time of its last play, in ms.
     std::map<std::string, std::int64_t, std::less<>> dPlayeTime;
-    bool bdoubleHit = false;
 
   private:
     // The clip of a key, loaded on first use; nullptr when the key or its clip is missing (logged).
