@@ -1,13 +1,11 @@
 #include "LevelChoice.h"
 
-#include "platform/DataError.h"
+#include "platform/Resources.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <regex>
-#include <sstream>
 
 namespace sl {
 
@@ -34,12 +32,7 @@ int LevelChoice::fileNumber() const {
 }
 
 std::string LevelChoice::fileText() const {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in)
-        throw DataError(file_, "", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return Resources::readFile(file_);
 }
 
 } // namespace sl

@@ -1,18 +1,17 @@
 #include "LoadCommand.h"
 
 #include "LevelChoice.h"
+#include "RunAndExit.h"
 #include "data/CellText.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
 #include "platform/DataError.h"
 #include "platform/DeviceClock.h"
-#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SettingsStore.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -198,11 +197,8 @@ void addLoadCommand(CLI::App& app, LaunchOptions& options) {
     args->level.addOptions(*load);
     load->callback([&app, &options, args] {
         args->level.requireOne();
-        Log::setLevel(options.logLevel);
         const bool saveGiven = app.get_option("--save")->count() > 0;
-        const int code = runLoad(options, saveGiven, *args);
-        std::cout.flush();
-        std::exit(code);
+        runAndExit(options, [&] { return runLoad(options, saveGiven, *args); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "PlayCommand.h"
 
 #include "LevelChoice.h"
+#include "RunAndExit.h"
 #include "board/BarrierObj.h"
 #include "board/BoardDriver.h"
 #include "board/BoardScene.h"
@@ -13,7 +14,6 @@
 #include "data/LevelManager.h"
 #include "platform/DataError.h"
 #include "platform/DeviceClock.h"
-#include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/headless/ScriptedFinger.h"
 #include "play/LevelGoals.h"
@@ -510,11 +510,8 @@ void addPlayCommand(CLI::App& app, LaunchOptions& options) {
             else if (given == carryOn)
                 args->answers.push_back(LoseBuyStepPanelScript::Answer::Continue);
         }
-        Log::setLevel(options.logLevel);
         const bool saveGiven = app.get_option("--save")->count() > 0;
-        const int code = runPlay(options, saveGiven, *args, orders, boosterOrders, steps);
-        std::cout.flush();
-        std::exit(code);
+        runAndExit(options, [&] { return runPlay(options, saveGiven, *args, orders, boosterOrders, steps); });
     });
 }
 

@@ -1,9 +1,8 @@
 #include "SaveCommand.h"
 
-#include "platform/Log.h"
+#include "RunAndExit.h"
 #include "progress/SaveTool.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -17,15 +16,6 @@ struct SaveArgs {
     std::string value;
     std::string kind;
 };
-
-// Runs a command and ends the program with its code, once its store is closed.
-template <typename Command>
-[[noreturn]] void runAndExit(LaunchOptions& options, Command command) {
-    Log::setLevel(options.logLevel);
-    const int code = command();
-    std::cout.flush();
-    std::exit(code);
-}
 
 } // namespace
 

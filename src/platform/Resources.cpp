@@ -52,9 +52,13 @@ std::string Resources::readText(std::string_view name) const {
     auto path = find(name);
     if (!path)
         throw DataError(std::string(name), "", "file not found under " + root_.string());
-    std::ifstream in(*path, std::ios::binary);
+    return readFile(*path);
+}
+
+std::string Resources::readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw DataError(path->string(), "", "cannot be read");
+        throw DataError(path.string(), "", "cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -25,6 +25,9 @@ class Resources final {
 
     // Whole text of a resource; a missing one is a DataError naming it.
     std::string readText(std::string_view name) const;
+    // Whole text of a file given by its path, wherever it lies (a level file handed to the headless
+    // tool); one that cannot be opened is a DataError naming the path.
+    static std::string readFile(const std::filesystem::path& path);
     // Parsed JSON of a resource; a syntax error is a DataError with the byte position.
     nlohmann::json readJson(std::string_view name) const;
 

@@ -48,6 +48,18 @@ TEST_F(ResourcesTest, MissingFilesAndBadJsonNameTheResource) {
     }
 }
 
+TEST_F(ResourcesTest, AFileByItsPathIsReadWholeOrNamedInTheError) {
+    EXPECT_EQ(Resources::readFile(root_ / "Data" / "level" / "lv7_1.json"), R"({"moves": 20})");
+    const std::filesystem::path missing = root_ / "Data" / "level" / "lv404.json";
+    try {
+        Resources::readFile(missing);
+        FAIL() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.file(), missing.string());
+        EXPECT_EQ(std::string(e.what()), missing.string() + ": cannot be read");
+    }
+}
+
 TEST(ResourcesJson, ANumberTooLargeForAnyTypeIsADataError) {
     // Found by the level reader's fuzzer: the parser reports it as a range error, not a syntax error.
     const std::string huge = "{\"moves\": " + std::string(400, '6') + ".0}";

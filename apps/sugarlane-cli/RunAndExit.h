@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/LaunchOptions.h"
+#include "platform/Log.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace sl {
+
+// How every headless command ends: the log at the level asked for, the command run, what it printed
+// flushed, and the program ended with the command's code. The command closes what it opened (its
+// store) before it returns, since std::exit runs no destructors of the caller's locals.
+template <typename Command>
+[[noreturn]] void runAndExit(const LaunchOptions& options, Command command) {
+    Log::setLevel(options.logLevel);
+    const int code = command();
+    std::cout.flush();
+    std::exit(code);
+}
+
+} // namespace sl
