@@ -1,5 +1,6 @@
 #include "BenchBoard.h"
 
+#include "data/OpenLevel.h"
 #include "platform/Log.h"
 
 #include <string>
@@ -12,13 +13,7 @@ BenchBoard::BenchBoard(std::uint64_t seed, int colours)
     Log::setLevel("off");
     data.LocalStaticLoadData();
     clips = ClipTable::load(resources);
-    level.GribVisibleSize = {kSize, kSize};
-    level.sub = Grid<std::string>(kSize, kSize, "X#@#0#@#");
-    level.obj = Grid<std::string>(kSize, kSize, "@#@#0#@#");
-    level.top = Grid<std::string>(kSize, kSize, "@#0#0#");
-    level.ice = Grid<std::string>(kSize, kSize, "X#0#N#");
-    level.transfer = Grid<std::string>(kSize, kSize, "N#0#");
-    level.barrier = Grid<std::string>(kSize, kSize, "N#0#");
+    OpenLevel::fill(level, {kSize, kSize});
     for (int i = 0; i < colours; ++i)
         level.gemSpawnChance.push_back({std::string(1, static_cast<char>('A' + i)), 1});
 }

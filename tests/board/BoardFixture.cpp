@@ -5,6 +5,7 @@
 #include "board/GribSpawner.h"
 #include "board/TopSpawner.h"
 #include "data/CellText.h"
+#include "data/OpenLevel.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -63,20 +64,14 @@ BoardFixture& BoardFixture::pieces(std::string_view grid) {
     const auto rows = rowsOf(grid);
     const int height = static_cast<int>(rows.size());
     const int width = height > 0 ? static_cast<int>(rows[0].size()) : 0;
-    level.GribVisibleSize = {width, height};
-    level.sub = Grid<std::string>(height, width, "X#@#0#@#");
-    level.obj = Grid<std::string>(height, width, "@#@#0#@#");
-    level.top = Grid<std::string>(height, width, "@#0#0#");
-    level.ice = Grid<std::string>(height, width, "X#0#N#");
-    level.transfer = Grid<std::string>(height, width, "N#0#");
-    level.barrier = Grid<std::string>(height, width, "N#0#");
+    OpenLevel::fill(level, {width, height});
     if (level.gemSpawnChance.empty())
         spawnKeys({"A", "B", "C", "D"});
     setLayer(level.obj, grid, [](const std::string& token) -> std::string {
         if (token.find('#') != std::string::npos)
             return token;
         if (token == "." || token == "x")
-            return "@#@#0#@#";
+            return OpenLevel::kObj;
         if (token == "_")
             return "@#@#0#G#";
         if (token[0] == '=')
@@ -85,8 +80,9 @@ BoardFixture& BoardFixture::pieces(std::string_view grid) {
             return token.substr(0, slash) + "#" + token.substr(slash + 1) + "#0#@#";
         return token + "#@#0#@#";
     });
-    setLayer(level.sub, grid,
-             [](const std::string& token) -> std::string { return token == "x" ? "N#@#0#@#" : "X#@#0#@#"; });
+    setLayer(level.sub, grid, [](const std::string& token) -> std::string {
+        return token == "x" ? "N#@#0#@#" : OpenLevel::kSub;
+    });
     return *this;
 }
 
@@ -100,7 +96,7 @@ BoardFixture& BoardFixture::sub(std::string_view grid) {
 BoardFixture& BoardFixture::top(std::string_view grid) {
     setLayer(level.top, grid, [](const std::string& token) -> std::string {
         if (token == ".")
-            return "@#0#0#";
+            return OpenLevel::kTop;
         if (auto colon = token.find(':'); colon != std::string::npos)
             return token.substr(0, colon) + "#0#" + token.substr(colon + 1) + "#";
         if (auto slash = token.find('/'); slash != std::string::npos)
@@ -113,7 +109,7 @@ BoardFixture& BoardFixture::top(std::string_view grid) {
 BoardFixture& BoardFixture::transfer(std::string_view grid) {
     setLayer(level.transfer, grid, [](const std::string& token) -> std::string {
         if (token == ".")
-            return "N#0#";
+            return OpenLevel::kTransfer;
         auto slash = token.find('/');
         if (slash == std::string::npos)
             return token + "#0#";

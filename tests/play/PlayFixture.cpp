@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 
+#include "data/OpenLevel.h"
 #include "play/Bubble.h"
 
 #include <nlohmann/json.hpp>
@@ -45,15 +46,15 @@ std::string LevelSpec::json() const {
              transferRow = Json::array(), barrierRow = Json::array();
         for (int c = 0; c < width; ++c) {
             const std::string& piece = cells[r][static_cast<std::size_t>(c)];
-            subRow.push_back(piece == "x" ? "N#@#0#@#" : "X#@#0#@#");
-            objRow.push_back(piece == "x" || piece == "." ? std::string("@#@#0#@#") : piece + "#@#0#@#");
+            subRow.push_back(piece == "x" ? "N#@#0#@#" : OpenLevel::kSub);
+            objRow.push_back(piece == "x" || piece == "." ? std::string(OpenLevel::kObj) : piece + "#@#0#@#");
             const std::string topKey = topCells.empty() ? "." : topCells[r][static_cast<std::size_t>(c)];
-            topRow.push_back(topKey == "." ? std::string("@#0#0#") : topKey + "#0#0#");
+            topRow.push_back(topKey == "." ? std::string(OpenLevel::kTop) : topKey + "#0#0#");
             const std::string ground =
                 groundCells.empty() ? "." : groundCells[r][static_cast<std::size_t>(c)];
-            barrierRow.push_back(ground == "." ? std::string("N#0#") : ground + "#0#");
-            iceRow.push_back("X#0#N#");
-            transferRow.push_back("N#0#");
+            barrierRow.push_back(ground == "." ? std::string(OpenLevel::kBarrier) : ground + "#0#");
+            iceRow.push_back(OpenLevel::kIce);
+            transferRow.push_back(OpenLevel::kTransfer);
         }
         sub.push_back(subRow);
         obj.push_back(objRow);
