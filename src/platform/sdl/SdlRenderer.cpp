@@ -96,12 +96,15 @@ void SdlRenderer::blurBehind(const Node& node, float radius) {
 }
 
 SDL_Texture* SdlRenderer::targetTexture(OwnedTexture& slot, int width, int height) {
-    int w = 0, h = 0;
+    return ownTexture(slot, width, height, SDL_TEXTUREACCESS_TARGET);
+}
+
+SDL_Texture* SdlRenderer::ownTexture(OwnedTexture& slot, int width, int height, int access) {
+    int w = 0, h = 0, a = 0;
     if (slot)
-        SDL_QueryTexture(slot.get(), nullptr, nullptr, &w, &h);
-    if (!slot || w != width || h != height) {
-        slot.reset(
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        SDL_QueryTexture(slot.get(), nullptr, &a, &w, &h);
+    if (!slot || w != width || h != height || a != access) {
+        slot.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height));
         if (slot) {
             SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
             SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_NONE);
@@ -121,26 +124,64 @@ void SdlRenderer::beginFrame() {
     clipY_ = static_cast<int>(std::floor(at.y));
     clipW_ = static_cast<int>(std::ceil(at.x + size.x)) - clipX_;
     clipH_ = static_cast<int>(std::ceil(at.y + size.y)) - clipY_;
+    areaX_ = clipX_;
+    areaY_ = clipY_;
+    areaW_ = clipW_;
+    areaH_ = clipH_;
 
-    // A frame that may blur part of itself is drawn off-screen, where it can be read back cheaply.
-    const bool keeping = software_ && keepMark_;
-    offscreen_ = (!blurs_.empty() || keeping) && targetTexture(frame_, w, h) != nullptr;
-    markPassed_ = !keeping || !offscreen_;
+    // A frame that may blur part of itself is drawn off-screen, where it can be read back cheaply;
+    // any other is drawn straight on the output, which saves copying every pixel once more.
+    offscreen_ = !blurs_.empty() && targetTexture(frame_, w, h) != nullptr;
+    target_ = offscreen_ ? frame_.get() : nullptr;
+    markPassed_ = !(software_ && keepMark_);
     hash_ = 0xCBF29CE484222325ull;
     mix(hash_, w);
     mix(hash_, h);
     mix(hash_, bars);
     mix(hash_, background);
-    SDL_SetRenderTarget(renderer_, offscreen_ ? frame_.get() : nullptr);
+    SDL_SetRenderTarget(renderer_, target_);
+    fillBars(w, h);
+    backgroundPending_ = true;
+    restoreClip();
+}
+
+void SdlRenderer::fillBars(int width, int height) {
+    const int right = areaX_ + areaW_, bottom = areaY_ + areaH_;
+    const SDL_Rect sides[4] = {{0, 0, width, areaY_},
+                               {0, bottom, width, height - bottom},
+                               {0, areaY_, areaX_, areaH_},
+                               {right, areaY_, width - right, areaH_}};
+    SDL_Rect bands[4];
+    int count = 0;
+    for (const SDL_Rect& side : sides)
+        if (side.w > 0 && side.h > 0)
+            bands[count++] = side;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (count > 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+        SDL_RenderFillRects(renderer_, bands, count);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::fillBackground() {
+    if (!backgroundPending_)
+        return;
+    backgroundPending_ = false;
+    const SDL_Rect area{areaX_, areaY_, areaW_, areaH_};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect clip{clipX_, clipY_, clipW_, clipH_};
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(renderer_, &clip);
+    restoreClip();
+}
+
+bool SdlRenderer::coversArea(int x, int y, int w, int h) const {
+    // While the clip is narrowed the copy reaches only part of the area.
+    const bool wholeClip = clipX_ == areaX_ && clipY_ == areaY_ && clipW_ == areaW_ && clipH_ == areaH_;
+    return wholeClip && x <= areaX_ && y <= areaY_ && x + w >= areaX_ + areaW_ && y + h >= areaY_ + areaH_;
 }
 
 void SdlRenderer::draw(const Node& root, const Camera& camera) {
@@ -162,25 +203,51 @@ void SdlRenderer::draw(const Node& root, const Camera& camera) {
         return;
     }
     markPassed_ = true;
+    // What changed in the frame before too is moving (a ground layer playing out): keeping it would
+    // copy every pixel for a picture no later frame puts back, so it is kept once it stands still.
+    const bool changed = hash_ != lastHash_;
+    const bool moving = changed && lastChanged_;
+    lastHash_ = hash_;
+    lastChanged_ = changed;
     if (kept_ && hash_ == keptHash_) {
-        copyTexture(kept_.get(), frame_.get());
+        restoreKept();
         stats_.keptReused = true;
         phase_ = Phase::Skip;
     } else {
         phase_ = Phase::Draw;
-        saveAtMark_ = true;
-        keptHash_ = hash_;
+        saveAtMark_ = !moving;
+        if (saveAtMark_)
+            keptHash_ = hash_;
     }
     visit(root, base, 1, space);
     phase_ = Phase::Draw;
     saveAtMark_ = false;
 }
 
-void SdlRenderer::copyTexture(SDL_Texture* from, SDL_Texture* to) {
-    SDL_SetRenderTarget(renderer_, to);
+void SdlRenderer::saveKept() {
+    fillBackground();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (target_)
+        SDL_QueryTexture(target_, nullptr, nullptr, &w, &h);
+    // Read straight into the kept texture's memory: one copy of the frame, wherever it is drawn.
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Texture* kept = ownTexture(kept_, w, h, SDL_TEXTUREACCESS_STREAMING);
+    bool saved = kept && SDL_LockTexture(kept, nullptr, &pixels, &pitch) == 0;
+    if (saved) {
+        saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+        SDL_UnlockTexture(kept);
+    }
+    if (!saved)
+        kept_.reset();
+}
+
+void SdlRenderer::restoreKept() {
+    // Every pixel comes back, the background's included.
+    backgroundPending_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, from, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, frame_.get());
+    SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
     restoreClip();
 }
 
@@ -195,10 +262,7 @@ bool SdlRenderer::atMark() {
     case Phase::Draw:
         if (saveAtMark_) {
             saveAtMark_ = false;
-            int w = 0, h = 0;
-            SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h);
-            if (SDL_Texture* kept = targetTexture(kept_, w, h))
-                copyTexture(frame_.get(), kept);
+            saveKept();
         }
         return false;
     }
@@ -220,6 +284,7 @@ void SdlRenderer::hashNode(const Node& node, const Affine& toOutput, float alpha
 }
 
 void SdlRenderer::endFrame() {
+    fillBackground(); // a frame that drew nothing
     if (offscreen_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -400,6 +465,10 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, int width, int height, const Af
             SDL_SetTextureAlphaMod(source, a);
             // A fully covered picture drawn at full strength needs no blending at all.
             const bool plainCopy = picture && picture->opaque && a == 255;
+            if (plainCopy && coversArea(dst.x, dst.y, dst.w, dst.h))
+                backgroundPending_ = false;
+            else
+                fillBackground();
             if (plainCopy)
                 SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
             SDL_RenderCopy(renderer_, source, nullptr, &dst);
@@ -407,6 +476,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, int width, int height, const Af
                 SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
             return;
         }
+        fillBackground();
         SDL_SetTextureAlphaMod(texture, a);
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (flip == SDL_FLIP_NONE)
@@ -417,6 +487,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, int width, int height, const Af
         return;
     }
     // Turned or sheared: two textured triangles carry any placement exactly.
+    fillBackground();
     SDL_SetTextureAlphaMod(texture, 255);
     const SDL_Color tint{255, 255, 255, a};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -431,6 +502,7 @@ void SdlRenderer::blurFrame(float radius) {
     // Halving the picture with linear filtering averages each 2 × 2 block; doubling it back up level by
     // level with the same filtering smears it smoothly: a cheap, steady blur whose strength doubles per
     // level.
+    fillBackground();
     const int levels = std::clamp(static_cast<int>(std::lround(std::log2(std::max(radius, 2.0f)))), 1, 5);
     if (static_cast<int>(blurLevels_.size()) < levels)
         blurLevels_.resize(static_cast<std::size_t>(levels));
@@ -452,7 +524,7 @@ void SdlRenderer::blurFrame(float radius) {
         SDL_SetRenderTarget(renderer_, chain[i - 1]);
         SDL_RenderCopy(renderer_, chain[i], nullptr, nullptr);
     }
-    SDL_SetRenderTarget(renderer_, frame_.get());
+    SDL_SetRenderTarget(renderer_, target_);
     restoreClip();
     const SDL_Rect clip{clipX_, clipY_, clipW_, clipH_};
     SDL_RenderCopy(renderer_, chain.front(), nullptr, &clip);

@@ -103,7 +103,15 @@ class SdlRenderer final {
     void hashNode(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
     // Reaching the keepBelow node: true when the visit stops there.
     bool atMark();
-    void copyTexture(SDL_Texture* from, SDL_Texture* to);
+    // The frame as it stands, kept as a picture or put back from one.
+    void saveKept();
+    void restoreKept();
+    // The background is filled only when something is about to be drawn over it: a frame that puts
+    // back its kept picture, or starts with an opaque picture over the whole screen, never needs it.
+    void fillBackground();
+    void fillBars(int width, int height);
+    // Whether an opaque copy to this rectangle covers every pixel the background fills.
+    bool coversArea(int x, int y, int w, int h) const;
     void drawPicture(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
     void drawText(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
     // Draws a texture whose pixel (ix, iy) lands at quad.apply(ix, iy) in the output. A picture may
@@ -112,6 +120,7 @@ class SdlRenderer final {
                   SdlPictures::Picture* picture = nullptr);
     void restoreClip();
     void blurFrame(float radius);
+    SDL_Texture* ownTexture(OwnedTexture& slot, int width, int height, int access);
     SDL_Texture* targetTexture(OwnedTexture& slot, int width, int height);
     bool blurShown() const;
 
@@ -123,16 +132,21 @@ class SdlRenderer final {
     std::map<const Node*, float> blurs_;
     Letterbox letterbox_{Camera::kReferenceSize, Camera::kReferenceSize};
     int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
+    int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0; // the reference screen's whole pixels
     Vec2 output_;
     OwnedTexture frame_;                   // the frame drawn off-screen while a blur is shown
     std::vector<OwnedTexture> blurLevels_; // halvings of the frame
     bool offscreen_ = false;
+    SDL_Texture* target_ = nullptr; // what this frame draws on: the output itself, or frame_
+    bool backgroundPending_ = false;
     bool software_ = false;
     const Node* keepMark_ = nullptr;
     const Node* hideMark_ = nullptr;
     float hideAboveY_ = 0;
-    OwnedTexture kept_; // the frame as it stood at the keepBelow node
+    OwnedTexture kept_; // the frame as it stood at the keepBelow node, read back into memory
     std::uint64_t keptHash_ = 0;
+    std::uint64_t lastHash_ = 0; // of what the last frame drew up to the keepBelow node
+    bool lastChanged_ = false;
     std::uint64_t hash_ = 0; // of what this frame has drawn (or would draw) so far
     Phase phase_ = Phase::Draw;
     bool markReached_ = false; // in this root's hashing

@@ -297,6 +297,65 @@ TEST_F(RendererTest, WhatLiesBelowTheKeptNodeIsPutBackOnlyWhileItIsUnchanged) {
     expectColour(pixel(270 + 20, 400), kBlack, 290, 400);
 }
 
+TEST_F(RendererTest, AGroundChangingEveryFrameIsRightEveryFrameAndKeptOnceItStandsStill) {
+    Node world("world");
+    Node& ground = world.createChild("ground");
+    Node& tile = ground.createChild("tile");
+    tile.picture = "Test/blue";
+    Node& pieces = world.createChild("pieces");
+    Node& piece = pieces.createChild("piece");
+    piece.position = {0.5f, 0, 0};
+    piece.picture = "Test/red";
+    auto frame = [&] {
+        renderer->keepBelow(&pieces);
+        renderer->beginFrame();
+        renderer->draw(world);
+        renderer->endFrame();
+        expectColour(pixel(270 - 20, 480), tile.visible ? kBlue : kBlack, 250, 480);
+        expectColour(pixel(270 + 40, 480), kRed, 310, 480);
+        return renderer->stats().keptReused;
+    };
+
+    for (int n = 0; n < 8; ++n) { // flickering: each frame shows its own ground, kept or drawn
+        tile.visible = n % 2 == 0;
+        frame();
+    }
+    EXPECT_FALSE(frame()) << "still for a frame: drawn and kept";
+    EXPECT_TRUE(frame());
+    tile.visible = true;
+    EXPECT_FALSE(frame()); // one change after standing still is kept at once
+    EXPECT_TRUE(frame());
+}
+
+TEST_F(RendererTest, EveryFrameStartsFromTheBackgroundWhateverItDrawsFirst) {
+    // Frames are drawn straight on the window, so a background left unfilled would show the last one.
+    Node canvas("canvas");
+    canvas.space = NodeSpace::Canvas;
+    Node& cover = canvas.createChild("cover");
+    cover.picture = "Test/red";
+    renderer->setRectSize([&](const Node& node) { return &node == &cover ? Vec2{540, 960} : Vec2{}; });
+    auto frame = [&](const Node* hidden) {
+        renderer->hideAbove(hidden, 400);
+        renderer->beginFrame();
+        renderer->draw(canvas);
+        renderer->endFrame();
+    };
+
+    frame(nullptr);
+    expectColour(pixel(270, 100), kRed, 270, 100);
+    expectColour(pixel(539, 959), kRed, 539, 959);
+    frame(&cover); // covering the screen but cut at the line
+    expectColour(pixel(270, 390), kBlack, 270, 390);
+    expectColour(pixel(270, 410), kRed, 270, 410);
+    frame(nullptr);
+    cover.alpha = 0.5f; // faded, it lets the background through
+    frame(nullptr);
+    expectColour(pixel(270, 700), {128, 0, 0, 255}, 270, 700);
+    cover.visible = false;
+    frame(nullptr);
+    expectColour(pixel(270, 100), kBlack, 270, 100);
+}
+
 TEST_F(RendererTest, ANodeHiddenAboveALineShowsNothingOfItsSubtreeAboveItAndLeavesTheRestAlone) {
     // At the default camera world y 1 is 400 pixels from the top and y 2 is 320.
     Node world("world");
