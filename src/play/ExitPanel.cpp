@@ -41,7 +41,7 @@ void ExitPanel::InitUI() {
 }
 
 void ExitPanel::closeSelf() {
-    if (!removed() && ui().Top() == this)
+    if (inFront())
         ui().ClosePanel(true, false);
 }
 

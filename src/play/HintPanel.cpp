@@ -113,7 +113,7 @@ const std::string& HintPanel::playing() const {
 }
 
 void HintPanel::OnOKButton() {
-    if (!removed() && ui().Top() == this)
+    if (inFront())
         ui().ClosePanel(true, false);
 }
 

@@ -3,6 +3,7 @@
 #include "board/BoardScene.h"
 #include "board/CandySpawner.h"
 #include "board/GribSpawner.h"
+#include "board/JamKey.h"
 #include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
 #include "data/DataManager.h"
@@ -152,7 +153,7 @@ int LevelGoals::CountOpenFloor() const {
             if (piece == nullptr || !leavesFloorOpen(piece->candy.Key))
                 ++open;
             const BarrierObj* ground = board.grib().BarrierArray.get(row, col);
-            if (ground != nullptr && ground->barrier.Key == "PDB")
+            if (ground != nullptr && ground->barrier.Key == kJam)
                 --open;
         }
     return open;

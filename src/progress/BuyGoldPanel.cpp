@@ -13,7 +13,7 @@ void BuyGoldPanel::InitUI() {
 }
 
 void BuyGoldPanel::OnS_CloseButton() {
-    if (!removed() && ui().Top() == this)
+    if (inFront())
         ui().ClosePanel(true, false);
 }
 

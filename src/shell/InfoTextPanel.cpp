@@ -8,7 +8,7 @@ namespace sl {
 void InfoTextPanel::SetAllMemberValue() {
     PanelBase::SetAllMemberValue();
     detail.S_CloseButton_Button->onClick = [this] {
-        if (!removed() && ui().Top() == this)
+        if (inFront())
             ui().ClosePanel(true, false);
     };
 }
