@@ -196,6 +196,8 @@ void SdlRenderer::draw(const Node& root, const Camera& camera) {
     // rest, or everything, keeping the picture on the way.
     phase_ = Phase::Hash;
     markReached_ = false;
+    markParent_ = keepMark_->parent();
+    starts_.clear();
     visit(root, base, 1, space);
     if (!markReached_) {
         phase_ = Phase::Draw;
@@ -209,22 +211,58 @@ void SdlRenderer::draw(const Node& root, const Camera& camera) {
     const bool moving = changed && lastChanged_;
     lastHash_ = hash_;
     lastChanged_ = changed;
-    if (kept_ && hash_ == keptHash_) {
-        restoreKept();
+    if (kept_.texture && hash_ == kept_.hash) {
+        restoreKept(kept_);
         stats_.keptReused = true;
         phase_ = Phase::Skip;
     } else {
         phase_ = Phase::Draw;
         saveAtMark_ = !moving;
         if (saveAtMark_)
-            keptHash_ = hash_;
+            kept_.hash = hash_;
+        planLayer(moving);
     }
+    lastStarts_.swap(starts_);
     visit(root, base, 1, space);
     phase_ = Phase::Draw;
     saveAtMark_ = false;
+    resumeAt_ = nullptr;
+    if (keepLayerAt_) // never reached: the kept picture no longer matches its hash
+        keptLayer_.texture.reset();
+    keepLayerAt_ = nullptr;
 }
 
-void SdlRenderer::saveKept() {
+void SdlRenderer::planLayer(bool moving) {
+    // Put back the kept layer start while everything drawn before it is as it was.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        if (keptLayer_.texture && starts_[i].node == keptLayer_.at && starts_[i].hash == keptLayer_.hash) {
+            restoreKept(keptLayer_);
+            stats_.keptLayerReused = true;
+            phase_ = Phase::Skip;
+            resumeAt_ = keptLayer_.at;
+            from = i;
+            break;
+        }
+    }
+    if (!moving)
+        return;
+    // While a lower layer keeps changing, the last layer start with nothing changed before it since
+    // the frame before is kept, so the layers below the changing one are not drawn again and again.
+    for (std::size_t i = starts_.size(); i-- > from;) {
+        if (i >= lastStarts_.size() || starts_[i].node != lastStarts_[i].node ||
+            starts_[i].hash != lastStarts_[i].hash)
+            continue;
+        if (starts_[i].node != keptLayer_.at || starts_[i].hash != keptLayer_.hash) {
+            keepLayerAt_ = starts_[i].node;
+            keptLayer_.at = starts_[i].node;
+            keptLayer_.hash = starts_[i].hash;
+        }
+        return;
+    }
+}
+
+void SdlRenderer::saveKept(Kept& kept) {
     fillBackground();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -233,21 +271,21 @@ void SdlRenderer::saveKept() {
     // Read straight into the kept texture's memory: one copy of the frame, wherever it is drawn.
     void* pixels = nullptr;
     int pitch = 0;
-    SDL_Texture* kept = ownTexture(kept_, w, h, SDL_TEXTUREACCESS_STREAMING);
-    bool saved = kept && SDL_LockTexture(kept, nullptr, &pixels, &pitch) == 0;
+    SDL_Texture* texture = ownTexture(kept.texture, w, h, SDL_TEXTUREACCESS_STREAMING);
+    bool saved = texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
     if (saved) {
         saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
-        SDL_UnlockTexture(kept);
+        SDL_UnlockTexture(texture);
     }
     if (!saved)
-        kept_.reset();
+        kept.texture.reset();
 }
 
-void SdlRenderer::restoreKept() {
+void SdlRenderer::restoreKept(const Kept& kept) {
     // Every pixel comes back, the background's included.
     backgroundPending_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+    SDL_RenderCopy(renderer_, kept.texture.get(), nullptr, nullptr);
     restoreClip();
 }
 
@@ -262,7 +300,7 @@ bool SdlRenderer::atMark() {
     case Phase::Draw:
         if (saveAtMark_) {
             saveAtMark_ = false;
-            saveKept();
+            saveKept(kept_);
         }
         return false;
     }
@@ -298,8 +336,19 @@ void SdlRenderer::endFrame() {
 void SdlRenderer::visit(const Node& node, const Affine& parentToOutput, float parentAlpha, NodeSpace space) {
     if (&node == keepMark_ && atMark())
         return;
-    if (phase_ == Phase::Hash && markReached_)
-        return;
+    if (phase_ == Phase::Hash) {
+        if (markReached_)
+            return;
+        if (markParent_ && node.parent() == markParent_)
+            starts_.push_back({&node, hash_});
+    } else if (&node == resumeAt_) {
+        resumeAt_ = nullptr;
+        phase_ = Phase::Draw;
+    }
+    if (&node == keepLayerAt_ && phase_ == Phase::Draw) {
+        keepLayerAt_ = nullptr;
+        saveKept(keptLayer_);
+    }
     if (!node.visible)
         return;
     if (offscreen_) {

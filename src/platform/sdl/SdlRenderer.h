@@ -50,6 +50,9 @@ class SdlRenderer final {
         int blurs = 0;
         // The part drawn before the keepBelow node was put back rather than drawn.
         bool keptReused = false;
+        // The part drawn before one of the node's lower siblings was put back (a lower layer above
+        // it keeps changing).
+        bool keptLayerReused = false;
     };
 
     // `fonts` may be null for a renderer that never sets text (texts are then skipped).
@@ -98,14 +101,27 @@ class SdlRenderer final {
 
     // Drawing, or hashing what would be drawn up to the keepBelow node, or skipping to it.
     enum class Phase { Draw, Hash, Skip };
+    // The frame as it stood where the hash of what was drawn before was `hash`.
+    struct Kept {
+        OwnedTexture texture;
+        std::uint64_t hash = 0;
+        const Node* at = nullptr; // the layer it stood at, for a kept layer start
+    };
+    // A lower sibling of the keepBelow node (a layer below it) and the hash of what comes before it.
+    struct LayerStart {
+        const Node* node;
+        std::uint64_t hash;
+    };
 
     void visit(const Node& node, const Affine& parentToOutput, float parentAlpha, NodeSpace space);
     void hashNode(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
     // Reaching the keepBelow node: true when the visit stops there.
     bool atMark();
     // The frame as it stands, kept as a picture or put back from one.
-    void saveKept();
-    void restoreKept();
+    void saveKept(Kept& kept);
+    void restoreKept(const Kept& kept);
+    // Puts back the kept layer start when it still holds, and picks the one to keep this frame.
+    void planLayer(bool moving);
     // The background is filled only when something is about to be drawn over it: a frame that puts
     // back its kept picture, or starts with an opaque picture over the whole screen, never needs it.
     void fillBackground();
@@ -143,9 +159,13 @@ class SdlRenderer final {
     const Node* keepMark_ = nullptr;
     const Node* hideMark_ = nullptr;
     float hideAboveY_ = 0;
-    OwnedTexture kept_; // the frame as it stood at the keepBelow node, read back into memory
-    std::uint64_t keptHash_ = 0;
-    std::uint64_t lastHash_ = 0; // of what the last frame drew up to the keepBelow node
+    Kept kept_;      // the frame as it stood at the keepBelow node, read back into memory
+    Kept keptLayer_; // and at the start of a layer below it
+    std::vector<LayerStart> starts_, lastStarts_; // this frame's and the last one's
+    const Node* markParent_ = nullptr;
+    const Node* resumeAt_ = nullptr;    // where drawing resumes after putting back the kept layer
+    const Node* keepLayerAt_ = nullptr; // where this frame keeps a layer start
+    std::uint64_t lastHash_ = 0;        // of what the last frame drew up to the keepBelow node
     bool lastChanged_ = false;
     std::uint64_t hash_ = 0; // of what this frame has drawn (or would draw) so far
     Phase phase_ = Phase::Draw;

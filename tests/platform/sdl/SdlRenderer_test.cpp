@@ -327,6 +327,44 @@ TEST_F(RendererTest, AGroundChangingEveryFrameIsRightEveryFrameAndKeptOnceItStan
     EXPECT_TRUE(frame());
 }
 
+TEST_F(RendererTest, WhileALowerLayerKeepsChangingTheLayersBelowItArePutBack) {
+    // At the default camera a world unit is 80 pixels; a test picture is 0.76 units (61 pixels).
+    Node world("world");
+    Node& floor = world.createChild("floor").createChild("tile");
+    floor.position = {-1, 0, 0};
+    floor.picture = "Test/green";
+    Node& tile = world.createChild("ground").createChild("tile");
+    tile.picture = "Test/blue";
+    Node& pieces = world.createChild("pieces");
+    Node& piece = pieces.createChild("piece");
+    piece.position = {1, 0, 0};
+    piece.picture = "Test/red";
+    int n = 0;
+    auto frame = [&](Colour floorColour) {
+        tile.position.y = 0.1f * static_cast<float>(n); // rising 8 pixels a frame
+        renderer->keepBelow(&pieces);
+        renderer->beginFrame();
+        renderer->draw(world);
+        renderer->endFrame();
+        const int bottom = 510 - 8 * n++;
+        expectColour(pixel(190, 480), floorColour, 190, 480);
+        expectColour(pixel(270, bottom - 4), kBlue, 270, bottom - 4);
+        expectColour(pixel(270, bottom + 4), kBlack, 270, bottom + 4); // blue the frame before
+        expectColour(pixel(350, 480), kRed, 350, 480);
+        return renderer->stats().keptLayerReused;
+    };
+
+    frame(kGreen);
+    frame(kGreen);
+    frame(kGreen); // the floor is kept as the ground keeps rising
+    EXPECT_TRUE(frame(kGreen));
+    EXPECT_TRUE(frame(kGreen));
+    floor.picture = "Test/white";
+    EXPECT_FALSE(frame({255, 255, 255, 255})) << "the floor changed: drawn again";
+    frame({255, 255, 255, 255});
+    EXPECT_TRUE(frame({255, 255, 255, 255}));
+}
+
 TEST_F(RendererTest, EveryFrameStartsFromTheBackgroundWhateverItDrawsFirst) {
     // Frames are drawn straight on the window, so a background left unfilled would show the last one.
     Node canvas("canvas");
