@@ -3,6 +3,7 @@
 #include "platform/Node.h"
 #include "platform/sdl/ClipPose.h"
 #include "platform/sdl/FontBook.h"
+#include "platform/sdl/KeptFrames.h"
 #include "platform/sdl/PicturePlacement.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/SdlTexts.h"
@@ -70,7 +71,8 @@ void SdlRenderer::DestroyTexture::operator()(SDL_Texture* texture) const {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureSource pictures, std::shared_ptr<FontBook> fonts)
     : renderer_(renderer), fonts_(std::move(fonts)),
-      pictures_(std::make_unique<SdlPictures>(renderer, std::move(pictures))) {
+      pictures_(std::make_unique<SdlPictures>(renderer, std::move(pictures))),
+      kept_(std::make_unique<KeptFrames>(renderer)) {
     if (fonts_)
         texts_ = std::make_unique<SdlTexts>(renderer, *fonts_);
     SDL_RendererInfo info{};
@@ -96,15 +98,12 @@ void SdlRenderer::blurBehind(const Node& node, float radius) {
 }
 
 SDL_Texture* SdlRenderer::targetTexture(OwnedTexture& slot, int width, int height) {
-    return ownTexture(slot, width, height, SDL_TEXTUREACCESS_TARGET);
-}
-
-SDL_Texture* SdlRenderer::ownTexture(OwnedTexture& slot, int width, int height, int access) {
-    int w = 0, h = 0, a = 0;
+    int w = 0, h = 0;
     if (slot)
-        SDL_QueryTexture(slot.get(), nullptr, &a, &w, &h);
-    if (!slot || w != width || h != height || a != access) {
-        slot.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height));
+        SDL_QueryTexture(slot.get(), nullptr, nullptr, &w, &h);
+    if (!slot || w != width || h != height) {
+        slot.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
         if (slot) {
             SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
             SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_NONE);
@@ -196,8 +195,7 @@ void SdlRenderer::draw(const Node& root, const Camera& camera) {
     // rest, or everything, keeping the picture on the way.
     phase_ = Phase::Hash;
     markReached_ = false;
-    markParent_ = keepMark_->parent();
-    starts_.clear();
+    kept_->beginHash(*keepMark_);
     visit(root, base, 1, space);
     if (!markReached_) {
         phase_ = Phase::Draw;
@@ -205,87 +203,43 @@ void SdlRenderer::draw(const Node& root, const Camera& camera) {
         return;
     }
     markPassed_ = true;
-    // What changed in the frame before too is moving (a ground layer playing out): keeping it would
-    // copy every pixel for a picture no later frame puts back, so it is kept once it stands still.
-    const bool changed = hash_ != lastHash_;
-    const bool moving = changed && lastChanged_;
-    lastHash_ = hash_;
-    lastChanged_ = changed;
-    if (kept_.texture && hash_ == kept_.hash) {
-        restoreKept(kept_);
-        stats_.keptReused = true;
+    const KeptFrames::Plan plan = kept_->plan(hash_);
+    phase_ = Phase::Draw;
+    if (plan.putBack) {
+        putBack(plan.putBack);
         phase_ = Phase::Skip;
-    } else {
-        phase_ = Phase::Draw;
-        saveAtMark_ = !moving;
-        if (saveAtMark_)
-            kept_.hash = hash_;
-        planLayer(moving);
+        resumeAt_ = plan.resumeAt ? plan.resumeAt : keepMark_;
+        stats_.keptReused = !plan.resumeAt;
+        stats_.keptLayerReused = plan.resumeAt != nullptr;
     }
-    lastStarts_.swap(starts_);
+    saveAtMark_ = plan.keepAtMark;
+    keepLayerAt_ = plan.keepAt;
     visit(root, base, 1, space);
     phase_ = Phase::Draw;
     saveAtMark_ = false;
     resumeAt_ = nullptr;
-    if (keepLayerAt_) // never reached: the kept picture no longer matches its hash
-        keptLayer_.texture.reset();
+    if (keepLayerAt_)
+        kept_->missLayer();
     keepLayerAt_ = nullptr;
 }
 
-void SdlRenderer::planLayer(bool moving) {
-    // Put back the kept layer start while everything drawn before it is as it was.
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < starts_.size(); ++i) {
-        if (keptLayer_.texture && starts_[i].node == keptLayer_.at && starts_[i].hash == keptLayer_.hash) {
-            restoreKept(keptLayer_);
-            stats_.keptLayerReused = true;
-            phase_ = Phase::Skip;
-            resumeAt_ = keptLayer_.at;
-            from = i;
-            break;
-        }
-    }
-    if (!moving)
-        return;
-    // While a lower layer keeps changing, the last layer start with nothing changed before it since
-    // the frame before is kept, so the layers below the changing one are not drawn again and again.
-    for (std::size_t i = starts_.size(); i-- > from;) {
-        if (i >= lastStarts_.size() || starts_[i].node != lastStarts_[i].node ||
-            starts_[i].hash != lastStarts_[i].hash)
-            continue;
-        if (starts_[i].node != keptLayer_.at || starts_[i].hash != keptLayer_.hash) {
-            keepLayerAt_ = starts_[i].node;
-            keptLayer_.at = starts_[i].node;
-            keptLayer_.hash = starts_[i].hash;
-        }
-        return;
-    }
-}
-
-void SdlRenderer::saveKept(Kept& kept) {
+void SdlRenderer::keep(bool atMark) {
     fillBackground();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (target_)
         SDL_QueryTexture(target_, nullptr, nullptr, &w, &h);
-    // Read straight into the kept texture's memory: one copy of the frame, wherever it is drawn.
-    void* pixels = nullptr;
-    int pitch = 0;
-    SDL_Texture* texture = ownTexture(kept.texture, w, h, SDL_TEXTUREACCESS_STREAMING);
-    bool saved = texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
-    if (saved) {
-        saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
-        SDL_UnlockTexture(texture);
-    }
-    if (!saved)
-        kept.texture.reset();
+    if (atMark)
+        kept_->keepAtMark(w, h);
+    else
+        kept_->keepAtLayer(w, h);
 }
 
-void SdlRenderer::restoreKept(const Kept& kept) {
+void SdlRenderer::putBack(SDL_Texture* kept) {
     // Every pixel comes back, the background's included.
     backgroundPending_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, kept.texture.get(), nullptr, nullptr);
+    SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
     restoreClip();
 }
 
@@ -294,13 +248,12 @@ bool SdlRenderer::atMark() {
     case Phase::Hash:
         markReached_ = true;
         return true;
-    case Phase::Skip:
-        phase_ = Phase::Draw;
+    case Phase::Skip: // drawing resumes here
         return false;
     case Phase::Draw:
         if (saveAtMark_) {
             saveAtMark_ = false;
-            saveKept(kept_);
+            keep(true);
         }
         return false;
     }
@@ -339,15 +292,14 @@ void SdlRenderer::visit(const Node& node, const Affine& parentToOutput, float pa
     if (phase_ == Phase::Hash) {
         if (markReached_)
             return;
-        if (markParent_ && node.parent() == markParent_)
-            starts_.push_back({&node, hash_});
+        kept_->reach(node, hash_);
     } else if (&node == resumeAt_) {
         resumeAt_ = nullptr;
         phase_ = Phase::Draw;
     }
     if (&node == keepLayerAt_ && phase_ == Phase::Draw) {
         keepLayerAt_ = nullptr;
-        saveKept(keptLayer_);
+        keep(false);
     }
     if (!node.visible)
         return;

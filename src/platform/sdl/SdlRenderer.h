@@ -22,6 +22,7 @@ struct SDL_Texture;
 namespace sl {
 
 class FontBook;
+class KeptFrames;
 class SdlTexts;
 
 // Draws trees of nodes onto an SDL renderer (a window's, or a software one on a surface). The game's
@@ -68,7 +69,10 @@ class SdlRenderer final {
     void clearBlurs() { blurs_.clear(); }
     // What a frame draws before this node (the board's lower layers, say) seldom changes: with the
     // software renderer it is kept as a picture and put back while everything drawn before the node
-    // stays exactly as it was, which saves blending it again. Nullptr for none; set it every frame.
+    // stays exactly as it was, which saves blending it again. While one of the node's lower siblings
+    // keeps changing, the frame is kept as it stood at the start of the last sibling before which
+    // nothing changed, and the siblings below that are put back rather than drawn. Nullptr for none;
+    // set it every frame.
     void keepBelow(const Node* node) { keepMark_ = node; }
     // Nothing of this node's subtree is drawn above a line of the reference screen (pixels from its
     // top): the board's pieces fall in from above its top edge unseen. Nullptr for none; set it every
@@ -101,27 +105,14 @@ class SdlRenderer final {
 
     // Drawing, or hashing what would be drawn up to the keepBelow node, or skipping to it.
     enum class Phase { Draw, Hash, Skip };
-    // The frame as it stood where the hash of what was drawn before was `hash`.
-    struct Kept {
-        OwnedTexture texture;
-        std::uint64_t hash = 0;
-        const Node* at = nullptr; // the layer it stood at, for a kept layer start
-    };
-    // A lower sibling of the keepBelow node (a layer below it) and the hash of what comes before it.
-    struct LayerStart {
-        const Node* node;
-        std::uint64_t hash;
-    };
 
     void visit(const Node& node, const Affine& parentToOutput, float parentAlpha, NodeSpace space);
     void hashNode(const Node& node, const Affine& toOutput, float alpha, NodeSpace space);
     // Reaching the keepBelow node: true when the visit stops there.
     bool atMark();
-    // The frame as it stands, kept as a picture or put back from one.
-    void saveKept(Kept& kept);
-    void restoreKept(const Kept& kept);
-    // Puts back the kept layer start when it still holds, and picks the one to keep this frame.
-    void planLayer(bool moving);
+    // Keeps the frame as it stands at the keepBelow node or at a layer start below it.
+    void keep(bool atMark);
+    void putBack(SDL_Texture* kept);
     // The background is filled only when something is about to be drawn over it: a frame that puts
     // back its kept picture, or starts with an opaque picture over the whole screen, never needs it.
     void fillBackground();
@@ -136,7 +127,6 @@ class SdlRenderer final {
                   SdlPictures::Picture* picture = nullptr);
     void restoreClip();
     void blurFrame(float radius);
-    SDL_Texture* ownTexture(OwnedTexture& slot, int width, int height, int access);
     SDL_Texture* targetTexture(OwnedTexture& slot, int width, int height);
     bool blurShown() const;
 
@@ -159,15 +149,10 @@ class SdlRenderer final {
     const Node* keepMark_ = nullptr;
     const Node* hideMark_ = nullptr;
     float hideAboveY_ = 0;
-    Kept kept_;      // the frame as it stood at the keepBelow node, read back into memory
-    Kept keptLayer_; // and at the start of a layer below it
-    std::vector<LayerStart> starts_, lastStarts_; // this frame's and the last one's
-    const Node* markParent_ = nullptr;
-    const Node* resumeAt_ = nullptr;    // where drawing resumes after putting back the kept layer
+    std::unique_ptr<KeptFrames> kept_;
+    const Node* resumeAt_ = nullptr;    // where drawing resumes after putting back a kept picture
     const Node* keepLayerAt_ = nullptr; // where this frame keeps a layer start
-    std::uint64_t lastHash_ = 0;        // of what the last frame drew up to the keepBelow node
-    bool lastChanged_ = false;
-    std::uint64_t hash_ = 0; // of what this frame has drawn (or would draw) so far
+    std::uint64_t hash_ = 0;            // of what this frame has drawn (or would draw) so far
     Phase phase_ = Phase::Draw;
     bool markReached_ = false; // in this root's hashing
     bool markPassed_ = false;  // in this frame
