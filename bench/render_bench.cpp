@@ -3,8 +3,8 @@
 // fences, the outline, effects) under a HUD of pictures and texts. Reports the median and the 99th
 // percentile of the frame time; the budget is a 99th percentile under 4 ms. As in the game, the layers
 // below the pieces are kept between frames while they stay the same, and pieces above the board's top
-// edge are not drawn; the second case changes a ground layer every frame, so the lower layers are drawn
-// every time.
+// edge are not drawn; the second case moves a ground layer to a new place every frame, so the layers
+// from the ground up are drawn every time.
 #include "platform/Camera.h"
 #include "platform/Node.h"
 #include "platform/sdl/ArtPictures.h"
@@ -141,9 +141,11 @@ void drawFrames(benchmark::State& state, bool groundChanges) {
     const sl::Node* pieceLayer = root.findChild("Candies");
     const float topEdge = camera.worldToScreen(root.worldMatrix().apply({0, (kSize - 0.5f) * kCell, 0})).y;
     sl::Node& ground = *root.findChild("Barriers")->children().front();
+    const sl::Vec3 groundAt = ground.position;
     auto frame = [&](long n) {
+        // Never the same place twice within a run of 97 frames: no kept picture of it can be reused.
         if (groundChanges)
-            ground.visible = n % 2 == 0;
+            ground.position.x = groundAt.x + static_cast<float>(n % 97) * 0.001f;
         // A column falling, a landing squash and a shaking piece, so the frame is never the same twice.
         for (int row = 0; row < kSize; ++row)
             pieces[static_cast<std::size_t>(row * kSize + 4)]->position.y =
