@@ -55,8 +55,16 @@ bool Node::moveUnder(Node& newParent, bool keepWorldPosition) {
 }
 
 Node* Node::findChild(std::string_view name) const {
+    // Compared letter by letter: the names are short and mostly differ in length or first letter, and
+    // a loop without calls needs no registers saved.
     for (const auto& child : children_) {
-        if (child->name_ == name)
+        const std::string& own = child->name_;
+        if (own.size() != name.size())
+            continue;
+        std::size_t at = 0;
+        while (at < name.size() && own[at] == name[at])
+            ++at;
+        if (at == name.size())
             return child.get();
     }
     return nullptr;

@@ -4,29 +4,6 @@
 
 namespace sl {
 
-Tween Tween::of(TweenStep step) {
-    Tween tween;
-    tween.then(step);
-    return tween;
-}
-
-Tween& Tween::then(TweenStep step) {
-    return at(length_, step);
-}
-
-Tween& Tween::join(TweenStep step) {
-    return at(lastStart_, step);
-}
-
-Tween& Tween::at(double time, TweenStep step) {
-    step.at = std::max(0.0, time);
-    step.duration = std::max(0.0, step.duration);
-    lastStart_ = step.at;
-    length_ = std::max(length_, step.at + step.duration);
-    steps_.push_back(step);
-    return *this;
-}
-
 Tween& Tween::interval(double seconds) {
     length_ += std::max(0.0, seconds);
     return *this;

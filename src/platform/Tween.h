@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/TweenStep.h"
+#include "platform/TweenSteps.h"
 
+#include <algorithm>
 #include <functional>
-#include <vector>
+#include <span>
 
 namespace sl {
 
@@ -23,14 +25,28 @@ enum class LoopMode { Restart, Continue };
 class Tween {
   public:
     Tween() = default;
-    static Tween of(TweenStep step);
+    // The builders are defined here: a tween built and played in one place then has its steps
+    // written straight into it (see TweenStep).
+    static Tween of(const TweenStep& step) {
+        Tween tween;
+        tween.then(step);
+        return tween;
+    }
 
     // After everything added so far has ended.
-    Tween& then(TweenStep step);
+    Tween& then(const TweenStep& step) { return at(length_, step); }
     // Together with the step added last.
-    Tween& join(TweenStep step);
+    Tween& join(const TweenStep& step) { return at(lastStart_, step); }
     // At a given time from the start of the tween (after its delay).
-    Tween& at(double time, TweenStep step);
+    Tween& at(double time, const TweenStep& step) {
+        // Copied first and set where it lies, for the same reason.
+        TweenStep& placed = steps_.push_back(step);
+        placed.at = std::max(0.0, time);
+        placed.duration = std::max(0.0, placed.duration);
+        lastStart_ = placed.at;
+        length_ = std::max(length_, placed.at + placed.duration);
+        return *this;
+    }
     // A pause before whatever `then` adds next.
     Tween& interval(double seconds);
 
@@ -43,12 +59,12 @@ class Tween {
     double delaySeconds() const { return delay_; }
     int loopCount() const { return loops_; }
     LoopMode loopMode() const { return loopMode_; }
-    const std::vector<TweenStep>& steps() const { return steps_; }
+    std::span<const TweenStep> steps() const { return steps_.all(); }
 
   private:
     friend class TweenRunner;
 
-    std::vector<TweenStep> steps_;
+    TweenSteps steps_;
     double length_ = 0;
     double lastStart_ = 0;
     double delay_ = 0;

@@ -46,7 +46,15 @@ TweenRunner::~TweenRunner() {
 }
 
 TweenHandle TweenRunner::play(Node& target, Tween tween) {
-    Running running;
+    // Steps that begin earlier are applied first, so a later step on the same property wins and
+    // starts from where the earlier one left the node.
+    // Most tweens are built in order already; the check spares stable_sort's scratch allocation.
+    const std::span<TweenStep> steps = tween.steps_.all();
+    auto earlier = [](const TweenStep& a, const TweenStep& b) { return a.at < b.at; };
+    if (!std::is_sorted(steps.begin(), steps.end(), earlier))
+        std::stable_sort(steps.begin(), steps.end(), earlier);
+
+    Running& running = running_.emplace_back();
     running.id = nextId_++;
     running.target = &target;
     running.start = time_.time;
@@ -55,24 +63,21 @@ TweenHandle TweenRunner::play(Node& target, Tween tween) {
     running.loops = tween.loops_;
     running.loopMode = tween.loopMode_;
     running.onComplete = std::move(tween.onComplete_);
-    // Steps that begin earlier are applied first, so a later step on the same property wins and
-    // starts from where the earlier one left the node.
-    // Most tweens are built in order already; the check spares stable_sort's scratch allocation.
-    auto earlier = [](const TweenStep& a, const TweenStep& b) { return a.at < b.at; };
-    if (!std::is_sorted(tween.steps_.begin(), tween.steps_.end(), earlier))
-        std::stable_sort(tween.steps_.begin(), tween.steps_.end(), earlier);
-    running.tracks.reserve(tween.steps_.size());
-    for (const auto& step : tween.steps_)
-        running.tracks.push_back(Track{step});
+    running.firstTrack = tracks_.size();
+    running.trackCount = steps.size();
+    for (const TweenStep& step : steps)
+        tracks_.push_back(Track{step});
 
     target.tweenRunner_ = this;
     ++target.tweenCount_;
     ++live_;
-    running_.push_back(std::move(running));
-    return TweenHandle(this, running_.back().id);
+    return TweenHandle(this, running.id);
 }
 
 void TweenRunner::kill(Node& target, bool complete) {
+    // Pieces taken back into the pool mostly have nothing moving.
+    if (target.tweenCount_ == 0)
+        return;
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (running_[i].target == &target)
@@ -168,7 +173,7 @@ void TweenRunner::jumpToEnd(Running& tween) {
 void TweenRunner::enterRound(Running& tween, int round) {
     tween.round = round;
     if (tween.loopMode == LoopMode::Continue) {
-        for (auto& track : tween.tracks)
+        for (auto& track : tracksOf(tween))
             track.captured = false;
     }
 }
@@ -188,11 +193,29 @@ void TweenRunner::finish(std::size_t index) {
 void TweenRunner::compact() {
     if (updating_)
         return;
-    std::erase_if(running_, [](const Running& tween) { return tween.target == nullptr; });
+    // Both lists close up in one sweep; the tracks of the tweens kept stay in play order.
+    std::size_t kept = 0, keptTracks = 0;
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        Running& tween = running_[i];
+        if (tween.target == nullptr)
+            continue;
+        if (tween.firstTrack != keptTracks) {
+            const auto from = tracks_.begin() + static_cast<std::ptrdiff_t>(tween.firstTrack);
+            std::copy(from, from + static_cast<std::ptrdiff_t>(tween.trackCount),
+                      tracks_.begin() + static_cast<std::ptrdiff_t>(keptTracks));
+            tween.firstTrack = keptTracks;
+        }
+        keptTracks += tween.trackCount;
+        if (kept != i)
+            running_[kept] = std::move(tween);
+        ++kept;
+    }
+    running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(kept), running_.end());
+    tracks_.erase(tracks_.begin() + static_cast<std::ptrdiff_t>(keptTracks), tracks_.end());
 }
 
 void TweenRunner::evaluate(Running& tween, double at) {
-    for (auto& track : tween.tracks) {
+    for (auto& track : tracksOf(tween)) {
         if (at + kTimeEpsilon < track.step.at)
             continue; // not begun yet
         if (!track.captured)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace sl {
@@ -45,6 +46,10 @@ class TweenRunner final {
         bool captured = false;
     };
     struct Running {
+        // Provided, so a record added to the list starts from the values below instead of being
+        // cleared byte by byte first.
+        Running() {}
+
         std::uint64_t id = 0;
         Node* target = nullptr; // nullptr once ended
         double start = 0;
@@ -53,7 +58,9 @@ class TweenRunner final {
         int loops = 1;
         LoopMode loopMode = LoopMode::Restart;
         int round = 0;
-        std::vector<Track> tracks;
+        // Its steps in tracks_, in the order they apply.
+        std::size_t firstTrack = 0;
+        std::size_t trackCount = 0;
         std::function<void()> onComplete;
     };
 
@@ -64,12 +71,18 @@ class TweenRunner final {
     void enterRound(Running& tween, int round);
     void finish(std::size_t index);
     void compact();
-    static void evaluate(Running& tween, double at);
+    void evaluate(Running& tween, double at);
+    std::span<Track> tracksOf(const Running& tween) {
+        return {tracks_.data() + tween.firstTrack, tween.trackCount};
+    }
     static void capture(Track& track, const Node& node);
     static void apply(const Track& track, double progress, Node& node);
 
     const FrameTime& time_;
     std::vector<Running> running_;
+    // The tracks of every tween in running_, in the same order: a tween's own are one run, so playing
+    // a tween allocates nothing once the list has grown to the board's usual number of tweens.
+    std::vector<Track> tracks_;
     std::uint64_t nextId_ = 1;
     std::size_t live_ = 0;
     bool updating_ = false;
