@@ -13,6 +13,26 @@
 
 namespace sl {
 
+namespace {
+
+// isCanSupplement and isCanMove of a cell whose contents are already at hand: the gravity's scans
+// look each cell up once for all they ask of it.
+bool suppliable(const SubKind* sub, const CandyObj* piece, const TopObj* top) {
+    if (sub == nullptr || !sub->ismovedown)
+        return false;
+    if (piece && !piece->kind->iscanmovedown)
+        return false;
+    return top == nullptr || top->kind->downmove;
+}
+
+bool movable(const SubKind* sub, const CandyObj* piece, const TopObj* top) {
+    if (piece && (piece->candy.State != CandyState::NONE || piece->IsHighShaking()))
+        return false;
+    return suppliable(sub, piece, top);
+}
+
+} // namespace
+
 DropController::DropController(BoardScene& scene) : scene_(scene), sequences_(scene.sequenceRunner()) {
     Controlle = this;
 }
@@ -44,21 +64,13 @@ bool DropController::isNullGrid(int row, int col) const {
 }
 
 bool DropController::isCanSupplement(int row, int col) const {
-    const SubKind* sub = scene_.grib().SubAt(row, col);
-    if (sub == nullptr || !sub->ismovedown)
-        return false;
-    if (const CandyObj* piece = scene_.candies().CandyAt(row, col); piece && !piece->kind->iscanmovedown)
-        return false;
-    if (const TopObj* top = scene_.tops().TopAt(row, col))
-        return top->kind->downmove;
-    return true;
+    return suppliable(scene_.grib().SubAt(row, col), scene_.candies().CandyAt(row, col),
+                      scene_.tops().TopAt(row, col));
 }
 
 bool DropController::isCanMove(int row, int col) const {
-    if (const CandyObj* piece = scene_.candies().CandyAt(row, col);
-        piece && (piece->candy.State != CandyState::NONE || piece->IsHighShaking()))
-        return false;
-    return isCanSupplement(row, col);
+    return movable(scene_.grib().SubAt(row, col), scene_.candies().CandyAt(row, col),
+                   scene_.tops().TopAt(row, col));
 }
 
 bool DropController::isCanMove(bool isCheckMove) const {
@@ -95,6 +107,17 @@ bool DropController::columnRemoving(int col) const {
 }
 
 bool DropController::columnFull(int col) {
+    // Kept small so the passes' many calls inline it; the scan is the rare case.
+    const auto& pieces = scene_.candies().CandyObjArray;
+    const auto at = static_cast<std::size_t>(col);
+    if (at < fullAt_.size() && fullAt_.size() == static_cast<std::size_t>(scene_.width()) &&
+        pieces.inside(0, col) && fullAt_[at] == pieces.columnStamp(col))
+        return true;
+    return scanColumnFull(col);
+}
+
+// Out of line, or the compiler folds it back into columnFull and every call pays for its loop.
+[[gnu::noinline]] bool DropController::scanColumnFull(int col) {
     const CandySpawner& candies = scene_.candies();
     if (!candies.CandyObjArray.inside(0, col))
         return false;
@@ -138,18 +161,21 @@ void DropController::DropAndSpawn() {
 }
 
 void DropController::Drop(int type) {
-    // Pieces have moved on since the last pass.
-    fallsQuiet_ = false;
     dropping_ = true;
     const int width = scene_.width(), height = scene_.height();
+    const CandySpawner& candies = scene_.candies();
+    const std::uint64_t before = candies.CandyObjArray.revision();
     for (int col = 0; col < width; ++col)
         fallExistingByCol(col, type);
+    // Pieces have moved on since the last pass, so only this pass's own sweep tells whether falls
+    // are quiet; it is the very sweep the refill of the first column starts with.
+    fallsQuiet_ = candies.CandyObjArray.revision() == before;
+    quietAt_ = before;
     for (int col = 0; col < width; ++col)
         AddNewCandyByCol(col, type);
 
     // Portals: an empty cell fed through passable cells from an exit gets its piece from the exit's
     // entrance.
-    const CandySpawner& candies = scene_.candies();
     const TopSpawner& tops = scene_.tops();
     for (int col = 0; col < width; ++col) {
         if (columnFull(col))
@@ -175,20 +201,25 @@ void DropController::fallExistingByCol(int col, int type) {
     if (columnFull(col) || columnRemoving(col))
         return;
     CandySpawner& candies = scene_.candies();
+    const TopSpawner& tops = scene_.tops();
+    const GribSpawner& grib = scene_.grib();
     const int height = scene_.height();
     for (int r = 0; r < height; ++r) {
         if (isNullGrid(r, col) || candies.CandyAt(r, col))
             continue;
         int u = r;
         bool fell = false;
-        for (; u < height && isCanMove(u, col); ++u) {
+        for (; u < height; ++u) {
             CandyObj* piece = candies.CandyAt(u, col);
+            const TopObj* top = tops.TopAt(u, col);
+            if (!movable(grib.SubAt(u, col), piece, top))
+                break;
             if (piece == nullptr) {
-                if (upper(u, col) || lower(u + 1, col))
+                if ((top && top->top1) || lower(u + 1, col))
                     break;
                 continue;
             }
-            if (lower(u, col) || upper(u - 1, col))
+            if ((top && top->top2) || upper(u - 1, col))
                 break;
             piece->DropTo(r, col, type, 1);
             fell = true;
@@ -201,14 +232,18 @@ void DropController::fallExistingByCol(int col, int type) {
 }
 
 void DropController::AddNewCandyByCol(int col, int type) {
-    if (columnRemoving(col))
-        return;
     const int width = scene_.width(), height = scene_.height();
     CandySpawner& candies = scene_.candies();
     // Within one pass nothing but a fall changes the board, so a sweep of falls that moved nothing
     // would move nothing again until the grid changes.
     const std::uint64_t before = candies.CandyObjArray.revision();
-    if (!dropping_ || !fallsQuiet_ || before != quietAt_) {
+    const bool sweepDue = !dropping_ || !fallsQuiet_ || before != quietAt_;
+    // No sweep to make and no cell to fill: the column's removals change nothing of that.
+    if (!sweepDue && columnFull(col))
+        return;
+    if (columnRemoving(col))
+        return;
+    if (sweepDue) {
         for (int c = 0; c < width; ++c)
             fallExistingByCol(c, type);
         fallsQuiet_ = candies.CandyObjArray.revision() == before;
@@ -217,6 +252,7 @@ void DropController::AddNewCandyByCol(int col, int type) {
     if (columnFull(col))
         return;
     const TopSpawner& tops = scene_.tops();
+    const GribSpawner& grib = scene_.grib();
     int k = 0;
     // Once one empty cell is open to the top, so is every empty cell above it.
     bool openToTop = false;
@@ -228,9 +264,12 @@ void DropController::AddNewCandyByCol(int col, int type) {
                 openToTop = true;
                 break;
             }
+            // Open through an empty cell that lets pieces pass, no portal exit, no fence above it
+            // and none below the cell above.
+            const CandyObj* piece = candies.CandyAt(u, col);
             const TopObj* top = tops.TopAt(u, col);
-            if (!isCanMove(u, col) || (top && top->kind->isDoorOut) || candies.CandyAt(u, col) ||
-                upper(u, col) || lower(u + 1, col))
+            if (piece || !movable(grib.SubAt(u, col), piece, top) ||
+                (top && (top->kind->isDoorOut || top->top1)) || lower(u + 1, col))
                 break;
         }
         if (openToTop)

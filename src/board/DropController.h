@@ -81,6 +81,11 @@ class DropController final {
     // No cell of the column waits for a piece. Remembered until the piece grid changes, so the many
     // passes over full columns a settle step makes cost next to nothing.
     bool columnFull(int col);
+    bool scanColumnFull(int col);
+    // The lowest row of the column that holds a top, the height of the top grid when none does.
+    // Remembered until the column's tops change, so boards with few tops skip most of the search
+    // for tops that hold pieces back.
+    int lowestTop(int col);
     bool noPieceBusy() const;
     bool settledForActions() const;
     // Fences: the side of a cell (top1 upper, top2 lower, top3 left, top4 right).
@@ -93,6 +98,8 @@ class DropController final {
 
     BoardScene& scene_;
     std::vector<std::uint64_t> fullAt_;
+    std::vector<std::uint64_t> topsAt_;
+    std::vector<int> lowestTop_;
     int checkingUserMove_ = 0;
     // Inside one Drop nothing but the pass itself changes the board (see AddNewCandyByCol).
     bool dropping_ = false;

@@ -8,6 +8,8 @@
 #include "board/TopSpawner.h"
 #include "platform/Random.h"
 
+#include <algorithm>
+
 namespace sl {
 
 void DropController::DropFunctionMerge2() {
@@ -37,14 +39,36 @@ void DropController::DropFunctionMerge2() {
             }
         }
     }
-    for (int c = 0; c < width; ++c) {
-        for (int r = 0; r < height; ++r) {
-            if (const TopObj* top = tops.TopAt(r, c); top && !top->kind->downmove) {
+    // Under each column's lowest top that holds pieces back. Cells off the top grid hold no top.
+    const OwnedGrid<TopObj>& topGrid = tops.TopObjArray;
+    const int topRows = std::min(height, topGrid.rows()), topCols = std::min(width, topGrid.columns());
+    for (int c = 0; c < topCols; ++c) {
+        for (int r = lowestTop(c); r < topRows; ++r) {
+            if (const TopObj* top = topGrid.at(r, c); top && !top->kind->downmove) {
                 DropFunctionMerge(r, c);
                 break;
             }
         }
     }
+}
+
+int DropController::lowestTop(int col) {
+    const OwnedGrid<TopObj>& grid = scene_.tops().TopObjArray;
+    const auto at = static_cast<std::size_t>(col);
+    // Stamps start at 1, so a fresh entry never passes for a column seen.
+    if (topsAt_.size() != static_cast<std::size_t>(grid.columns())) {
+        topsAt_.assign(static_cast<std::size_t>(grid.columns()), 0);
+        lowestTop_.assign(static_cast<std::size_t>(grid.columns()), 0);
+    }
+    const std::uint64_t stamp = grid.columnStamp(col);
+    if (topsAt_[at] != stamp) {
+        int row = 0;
+        while (row < grid.rows() && grid.at(row, col) == nullptr)
+            ++row;
+        lowestTop_[at] = row;
+        topsAt_[at] = stamp;
+    }
+    return lowestTop_[at];
 }
 
 void DropController::DropFunctionMerge(int j, int col) {
