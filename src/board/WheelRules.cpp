@@ -12,6 +12,8 @@
 #include "platform/Node.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace sl {
@@ -133,14 +135,27 @@ Sequence CandyObj::WheelWave() {
     isUseQP = false;
 }
 
+// A piece from the pool keeps nothing of the jar or wheel it was: the first picture of each wheel
+// quarter, and every content, shot and jelly. Every new piece comes through here, so the children are
+// read once rather than searched by each name.
 void CandyObj::ResetFigure() {
-    // A piece from the pool keeps nothing of the jar or wheel it was.
-    for (int segment = 1; segment <= 8; ++segment)
-        if (Node* picture = node.findChild(segmentName(segment)))
-            node.destroyChild(*picture);
-    for (const char* name : {"Content", "Shot", "Jelly"})
-        while (Node* child = node.findChild(name))
-            node.destroyChild(*child);
+    if (node.children().empty())
+        return;
+    std::array<bool, 9> segmentSeen{};
+    std::vector<Node*> figure;
+    for (const auto& child : node.children()) {
+        const std::string_view name = child->name();
+        if (name.size() == 8 && name.starts_with("Segment") && name[7] >= '1' && name[7] <= '8') {
+            bool& seen = segmentSeen[static_cast<std::size_t>(name[7] - '0')];
+            if (!seen)
+                figure.push_back(child.get());
+            seen = true;
+        } else if (name == "Content" || name == "Shot" || name == "Jelly") {
+            figure.push_back(child.get());
+        }
+    }
+    for (Node* part : figure)
+        node.destroyChild(*part);
 }
 
 } // namespace sl

@@ -150,5 +150,19 @@ TEST(Wheel, FillsOneSegmentPerQuarterAndSwapAndClearsTheBoardWhenFull) {
     EXPECT_EQ(reports.count(GameLogic::kPiece, "QP"), 0);
 }
 
+TEST(Wheel, APieceTakenAgainFromThePoolKeepsNoQuarterContentShotOrJellyOfItsLastLife) {
+    BoardFixture f;
+    writtenWith(f, "C D C D\nA B A B\nB A B A\nD C A C");
+    CandyObj& piece = *f.candies().CandyAt(1, 1);
+    for (const char* name :
+         {"Segment1", "Segment3", "Segment8", "Content", "Content", "Shot", "Jelly", "Glow"})
+        piece.node.createChild(name);
+    piece.InitCandyObj(1, 1, "A", 0, "0");
+    std::vector<std::string> names;
+    for (const auto& child : piece.node.children())
+        names.push_back(child->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Picture", "Glow"}));
+}
+
 } // namespace
 } // namespace sl::test
