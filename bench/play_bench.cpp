@@ -52,7 +52,8 @@ void MoveResolvedToRest(benchmark::State& state) {
     state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
     state.counters["game s/move"] = moves > 0 ? gameSeconds / static_cast<double>(moves) : 0;
 }
-BENCHMARK(MoveResolvedToRest)->Unit(benchmark::kMicrosecond);
+// A fixed number of moves, so the game-time counters of two builds can be compared to the digit.
+BENCHMARK(MoveResolvedToRest)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // One settle step as the heartbeat runs it, on a full board with nothing to fall or match.
 void SettleStepFullBoard(benchmark::State& state) {

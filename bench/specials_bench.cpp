@@ -75,7 +75,8 @@ void ColourBombPairToRest(benchmark::State& state) {
         dense.bench.driver->RunToRest();
     });
 }
-BENCHMARK(ColourBombPairToRest)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Fixed numbers of runs, so the game-time and piece counters of two builds can be compared to the digit.
+BENCHMARK(ColourBombPairToRest)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A horizontal special on the bottom row, eight vertical ones beside it (each clears its column) and
 // a horizontal one in the second column's fifth row: ten line specials, one setting off the next.
@@ -93,7 +94,7 @@ void TenLineSpecialsToRest(benchmark::State& state) {
         dense.settle();
     });
 }
-BENCHMARK(TenLineSpecialsToRest)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TenLineSpecialsToRest)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
