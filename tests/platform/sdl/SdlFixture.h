@@ -83,6 +83,29 @@ class SdlFixture : public ::testing::Test {
     std::unique_ptr<SdlRenderer> renderer;
 };
 
+// A left-button mouse event as a window receives it: a press, a release, or a motion with the button
+// held. `which` tells a mouse from a touch SDL turned into one (SDL_TOUCH_MOUSEID).
+inline void pushMouse(Uint32 type, int x, int y, Uint32 windowId = 0, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = windowId;
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.which = which;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.windowID = windowId;
+        event.button.x = x;
+        event.button.y = y;
+        event.button.which = which;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+    }
+    SDL_PushEvent(&event);
+}
+
 inline bool near(Colour actual, Colour expected, int tolerance = 8) {
     return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
            std::abs(actual.b - expected.b) <= tolerance;

@@ -7,24 +7,6 @@ namespace {
 
 using InputTest = SdlFixture;
 
-void pushMouse(Uint32 type, int x, int y, Uint32 which = 0) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.which = which;
-        event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        event.button.x = x;
-        event.button.y = y;
-        event.button.which = which;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    }
-    SDL_PushEvent(&event);
-}
-
 void pushKey(SDL_Keycode key) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
@@ -73,7 +55,7 @@ TEST_F(InputTest, ATouchIsTheFingerAndMouseEventsMadeUpFromItAreSkipped) {
     touch.tfinger.x = 0.5f;
     touch.tfinger.y = 0.25f;
     SDL_PushEvent(&touch);
-    pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10, 0, SDL_TOUCH_MOUSEID);
     SDL_Event other = touch; // a second finger is ignored while the first is down
     other.tfinger.fingerId = 8;
     other.tfinger.x = 0.9f;

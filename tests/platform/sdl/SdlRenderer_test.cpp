@@ -257,15 +257,24 @@ TEST_F(RendererTest, AClipPlayingOnANodeChangesItsPoseWithItsProgress) {
     expectColour(pixel(270, 480), kBlack, 270, 480);
 }
 
-TEST_F(RendererTest, WhatLiesBelowTheKeptNodeIsPutBackOnlyWhileItIsUnchanged) {
-    Node world("world");
+// A blue ground tile at the centre under a layer of pieces holding one red piece half a unit right.
+struct GroundAndPiece {
+    Node world{"world"};
     Node& ground = world.createChild("ground");
     Node& tile = ground.createChild("tile");
-    tile.picture = "Test/blue";
     Node& pieces = world.createChild("pieces");
     Node& piece = pieces.createChild("piece");
-    piece.position = {0.5f, 0, 0};
-    piece.picture = "Test/red";
+
+    GroundAndPiece() {
+        tile.picture = "Test/blue";
+        piece.position = {0.5f, 0, 0};
+        piece.picture = "Test/red";
+    }
+};
+
+TEST_F(RendererTest, WhatLiesBelowTheKeptNodeIsPutBackOnlyWhileItIsUnchanged) {
+    GroundAndPiece scene;
+    auto& [world, ground, tile, pieces, piece] = scene;
     renderer->keepBelow(&pieces);
     auto frame = [&] {
         renderer->keepBelow(&pieces);
@@ -298,14 +307,8 @@ TEST_F(RendererTest, WhatLiesBelowTheKeptNodeIsPutBackOnlyWhileItIsUnchanged) {
 }
 
 TEST_F(RendererTest, AGroundChangingEveryFrameIsRightEveryFrameAndKeptOnceItStandsStill) {
-    Node world("world");
-    Node& ground = world.createChild("ground");
-    Node& tile = ground.createChild("tile");
-    tile.picture = "Test/blue";
-    Node& pieces = world.createChild("pieces");
-    Node& piece = pieces.createChild("piece");
-    piece.position = {0.5f, 0, 0};
-    piece.picture = "Test/red";
+    GroundAndPiece scene;
+    auto& [world, ground, tile, pieces, piece] = scene;
     auto frame = [&] {
         renderer->keepBelow(&pieces);
         renderer->beginFrame();

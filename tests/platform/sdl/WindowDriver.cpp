@@ -1,5 +1,6 @@
 #include "WindowDriver.h"
 
+#include "SdlFixture.h"
 #include "board/BoardSpace.h"
 #include "board/RemoveControlle.h"
 #include "board/StalemateCheck.h"
@@ -65,24 +66,8 @@ EnumSceneType WindowDriver::scene() {
 }
 
 void WindowDriver::mouse(unsigned type, Vec2 screen) {
-    SDL_Event event{};
-    event.type = type;
-    const Uint32 id = SDL_GetWindowID(window_->window().window());
-    const int x = static_cast<int>(std::lround(screen.x)), y = static_cast<int>(std::lround(screen.y));
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.windowID = id;
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        event.button.windowID = id;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
+    pushMouse(type, static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)),
+              SDL_GetWindowID(window_->window().window()));
     window_->frame();
 }
 
