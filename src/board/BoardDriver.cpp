@@ -29,11 +29,7 @@ Vec2 BoardDriver::CellCentre(int row, int col) const {
 }
 
 bool BoardDriver::still() const {
-    const GameLogic& logic = board_.logic();
-    const DropController& drop = board_.drop();
-    // The flags first: they are cheap and, while a move plays out, usually set.
-    return !board_.remove().isChange && !logic.isUserMove && !drop.isUserTransfer && !drop.nowUserTransfer &&
-           !drop.CheckingUserMove() && board_.isCanUseSkill(true);
+    return board_.logic().BoardStill();
 }
 
 bool BoardDriver::Ready() const {
@@ -88,21 +84,13 @@ bool BoardDriver::AtRest() const {
 
 bool BoardDriver::RunToRest(double maxSeconds) {
     const double until = clock_.time() + maxSeconds;
-    double stillSince = -1;
-    for (;;) {
-        if (still()) {
-            if (stillSince < 0)
-                stillSince = clock_.time();
-            // A settle step ran on the still board and found nothing to do.
-            else if (board_.logic().checkTime > stillSince)
-                return true;
-        } else {
-            stillSince = -1;
-        }
+    // A settle step ran on the still board and found nothing to do.
+    while (!(still() && board_.logic().Settled())) {
         if (clock_.time() >= until)
             return false;
         clock_.advanceFrame();
     }
+    return true;
 }
 
 } // namespace sl

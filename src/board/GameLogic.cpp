@@ -98,12 +98,19 @@ void GameLogic::Update() {
     // A lift of the finger ends the drag even when the board was too busy to read it then.
     if (const Input* input = scene_.input(); input && (!input->isFingerHeld() || input->wasFingerReleased()))
         fingerLifted_ = true;
+    // Once settled, anything that starts moving unsettles the board again.
+    if (settled_ && !BoardStill())
+        settled_ = false;
     // CandySelecter tests its gates first and does nothing while one is closed; testing them here
-    // spares the scan for busy pieces while a move plays out.
-    if (!scene_.candies().CandyObjArray.empty() && !level.isWolfSkill && InputGatesOpen() && !AnyPieceBusy())
+    // spares its work while a move plays out.
+    if (settled_ && !scene_.candies().CandyObjArray.empty() && !level.isWolfSkill && InputGatesOpen())
         CandySelecter();
-    if (level.present && !level.isRestChange && DelayUpdata())
+    if (level.present && !level.isRestChange && DelayUpdata()) {
+        const bool stillBefore = settled_ || BoardStill();
         SettleStep();
+        // Only a step that began and ended on a still board proves there is nothing left to find.
+        settled_ = stillBefore && BoardStill();
+    }
 }
 
 std::uint64_t GameLogic::addRemoveObjListener(RemoveObjListener listener) {

@@ -67,8 +67,16 @@ class GameLogic final {
     // Some piece is busy (moving, removing, waiting or shaking).
     bool AnyPieceBusy() const;
     // The heartbeat would read the finger this frame: the board is built, no piece is busy, the boss
-    // is not attacking and every input gate is open.
+    // is not attacking, every input gate is open and a settle step has seen the board still.
     bool CanSelect() const;
+    // Nothing on the board moves, removes or is being resolved: no busy piece, no removal or swap
+    // under way, no transfer of the player's move (belts, pipes, launchers) running or being checked.
+    bool BoardStill() const;
+    // A settle step has run on the still board and found nothing more to do, and nothing has moved
+    // since. Until then the finger is not read: a conveyor, pipe or launcher step leaves pieces at
+    // rest for a frame or two before the settle step finds the lines they made, and a drag read in
+    // those frames would start a swap the removal then swallows.
+    bool Settled() const { return settled_; }
 
     // The goals: every piece (kind 1), ground layer (2), top layer (3) or buried object (4) that
     // leaves the board is reported once to whoever listens (the level controller counts it).
@@ -137,6 +145,7 @@ class GameLogic final {
     std::vector<Listener> listeners_;
     // The finger has been lifted since the input handler last ran.
     bool fingerLifted_ = false;
+    bool settled_ = false;
     std::uint64_t nextListener_ = 1;
 
     BoardScene& scene_;

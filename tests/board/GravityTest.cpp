@@ -417,6 +417,39 @@ TEST(Conveyor, RunsOnceAfterAPlayerMoveHasSettled) {
     EXPECT_EQ(f.board().grib().BeltArray.get(0, 0)->moves, 1);
 }
 
+TEST(Conveyor, TheFingerIsReadOnlyOnceASettleStepHasSeenTheBeltsPiecesAtRest) {
+    BoardFixture f;
+    f.pieces(R"(
+        A B A
+        B A B
+        E C D
+    )");
+    f.transfer(R"(
+        . . .
+        . . .
+        LHLR/1 LHLR/0 LHLR/2
+    )");
+    f.build();
+    f.start(20);
+    GameLogic& logic = f.board().logic();
+    ASSERT_TRUE(f.driver().RunToRest(2));
+    ASSERT_TRUE(logic.CanSelect());
+    // The belt turns: its pieces slide one cell on and may have made a line the next settle step
+    // finds. A drag read before that step would start a swap the removal then swallows.
+    f.board().drop().useTransfer();
+    EXPECT_FALSE(logic.CanSelect());
+    double restedAt = -1;
+    bool readable = false;
+    for (int frame = 0; frame < 120 && !readable; ++frame) {
+        f.frames(1);
+        if (restedAt < 0 && logic.BoardStill())
+            restedAt = f.clock.time();
+        readable = logic.CanSelect();
+    }
+    ASSERT_TRUE(readable);
+    EXPECT_GT(logic.checkTime, restedAt) << "a settle step ran after the pieces came to rest";
+}
+
 TEST(Pipe, FeedsItsPathIntoTheBoardOneCellAtATime) {
     BoardFixture f;
     f.pieces(R"(

@@ -27,6 +27,10 @@ constexpr const char* kNoLines = R"(
 
 // The finger pressed on a whole pixel near a cell's centre, so distances come out exact.
 Vec2 pressAt(BoardFixture& f, int row, int col) {
+    // The finger is read once a settle step has seen the board still.
+    for (int frame = 0; frame < 10 && !f.board().logic().Settled(); ++frame)
+        f.frames(1);
+    EXPECT_TRUE(f.board().logic().Settled());
     const Vec2 centre = f.driver().CellCentre(row, col);
     const Vec2 at{std::round(centre.x), std::round(centre.y)};
     f.finger.press(at);
