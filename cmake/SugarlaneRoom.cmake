@@ -42,6 +42,6 @@ function(sugarlane_room_tests name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE SUGARLANE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/assets"
                                              SUGARLANE_TEST_BINARY="$<TARGET_FILE:${name}>")
-  # Window tests choose SDL's headless drivers themselves (tests/platform/sdl/HeadlessDrivers.cpp).
+  # Window tests choose SDL's headless drivers themselves (tests/sdl_support/HeadlessDrivers.cpp).
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

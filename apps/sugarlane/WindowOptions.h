@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/LaunchOptions.h"
-#include "platform/sdl/WindowGame.h"
+#include "window/WindowGame.h"
 
 #include <CLI/CLI.hpp>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/sdl/DragPlayer.h"
+#include "window/DragPlayer.h"
 
 #include "platform/FrameTime.h"
 #include "platform/Log.h"

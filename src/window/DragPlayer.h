@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "platform/sdl/ScriptedDrag.h"
+#include "window/ScriptedDrag.h"
 
 #include <deque>
 #include <functional>

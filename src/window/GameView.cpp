@@ -1,4 +1,4 @@
-#include "platform/sdl/GameView.h"
+#include "window/GameView.h"
 
 #include "board/BoardScene.h"
 #include "board/BoardSpace.h"

@@ -1,4 +1,4 @@
-#include "platform/sdl/ScriptedDrag.h"
+#include "window/ScriptedDrag.h"
 
 #include <cctype>
 #include <charconv>

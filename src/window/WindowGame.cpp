@@ -1,4 +1,4 @@
-#include "platform/sdl/WindowGame.h"
+#include "window/WindowGame.h"
 
 #include "board/BoardScene.h"
 #include "board/BoardSpace.h"
@@ -13,9 +13,7 @@
 #include "platform/local/LocalAdService.h"
 #include "platform/sdl/ArtPictures.h"
 #include "platform/sdl/ArtSounds.h"
-#include "platform/sdl/DragPlayer.h"
 #include "platform/sdl/FontBook.h"
-#include "platform/sdl/GameView.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -25,6 +23,8 @@
 #include "shell/Game.h"
 #include "shell/GameScene.h"
 #include "shell/SceneManager.h"
+#include "window/DragPlayer.h"
+#include "window/GameView.h"
 
 #include <SDL.h>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/ScriptedDrag.h"
+#include "window/ScriptedDrag.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "SdlFixture.h"
 #include "platform/Input.h"
-#include "platform/sdl/DragPlayer.h"
 #include "platform/sdl/SdlInput.h"
+#include "window/DragPlayer.h"
 
 namespace sl::test {
 namespace {

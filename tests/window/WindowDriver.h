@@ -3,8 +3,8 @@
 #include "board/BoardScene.h"
 #include "data/EnumSceneType.h"
 #include "platform/SettingsStore.h"
-#include "platform/sdl/WindowGame.h"
 #include "shell/Game.h"
+#include "window/WindowGame.h"
 
 #include <filesystem>
 #include <functional>

@@ -13,10 +13,10 @@
 #include "platform/Node.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/WindowGame.h"
 #include "shell/Game.h"
 #include "shell/GameScene.h"
 #include "shell/SceneManager.h"
+#include "window/WindowGame.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
