@@ -114,6 +114,9 @@ void DataManager::initKeyCache() {
     htDataCache.clear();
     for (const auto& table : kIndexed) {
         for (const DataRow& row : this->*table.holder) {
+            // A blank line (the one after a table's final line feed, above all) names no key.
+            if (row.key().empty() && row.size() == 0)
+                continue;
             if (row.key().empty() || htDataCache.contains(row.key())) {
                 Log::get().error("ERROR   {} key error for {}", table.name, row.key());
                 continue;

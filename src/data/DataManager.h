@@ -41,7 +41,8 @@ class DataManager final {
     // Reads and parses the table "Data/" + sName.
     DataTable LoadData(std::string_view sName) const;
     // Maps every key of GameObj, GameBarrier, Ice and GameTop (in that order, file order within each)
-    // to its table; an empty or already indexed key keeps its first entry and is logged.
+    // to its table; an empty or already indexed key keeps its first entry and is logged. Blank lines
+    // (no key, no values) are passed over without a word.
     void initKeyCache();
 
     // The table a board key belongs to, or nothing when no indexed table defines it.

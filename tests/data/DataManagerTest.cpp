@@ -69,15 +69,8 @@ TEST(DataManager, LoadsEveryShippedTableOnceAndIndexesTheBoardKeys) {
     EXPECT_EQ(data.keyType("X"), nullptr); // cell kinds are not board keys
     EXPECT_EQ(data.dDataGameObj.get("G", "type"), "100");
 
-    // The only key errors of the shipped data are the "" rows of the final line feeds.
-    std::vector<std::string> keyErrors;
-    for (const auto& line : log.lines()) {
-        if (line.find("key error for") != std::string::npos)
-            keyErrors.push_back(line);
-    }
-    EXPECT_EQ(keyErrors, (std::vector<std::string>{
-                             "ERROR   dDataGameObj key error for ", "ERROR   dDataGameBarrier key error for ",
-                             "ERROR   dDataIce key error for ", "ERROR   dDataGameTop key error for "}));
+    // The shipped data loads without a single error line.
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
 
     // A second call reads nothing again.
     data.dDataGameObj = DataTable();
@@ -98,6 +91,29 @@ TEST(DataManager, KeyIndexKeepsTheFirstTableOfARepeatedKey) {
     EXPECT_TRUE(log.contains("ERROR   dDataGameTop key error for A"));
     EXPECT_TRUE(log.contains("ERROR   dDataGameTop key error for CO1"));
     EXPECT_FALSE(log.contains("ERROR   dDataGameTop key error for NEW"));
+}
+
+TEST(DataManager, KeyIndexPassesOverBlankLinesButReportsKeylessAndRepeatedRows) {
+    DataCopy copy;
+    // Rows without key or values: a blank line inside a table, a lone comma, and (in every shipped
+    // table) the blank line after the final line feed. The reader refuses two of them in one table.
+    copy.write("Ice", "multi\nkey,resType,shape,end\nICE4,ice,4,0\n\nICE9,ice,9,0");
+    copy.write("GameBarrier", "ground\nkey,type,end\nCO1,1,0\n,");
+    // A key-less row that carries values, and a key GameObj already defines.
+    copy.write("GameTop", "tops\nkey,type,end\nSZB,1,0\n,7,0\nA,2,0");
+    Resources resources(copy.root());
+    DataManager data(resources);
+    LogCapture log;
+    data.LocalStaticLoadData();
+
+    EXPECT_EQ(*data.keyType("ICE9"), DataManager::dDataType::dDataIce);
+    EXPECT_EQ(*data.keyType("CO1"), DataManager::dDataType::dDataGameBarrier);
+    EXPECT_EQ(*data.keyType("SZB"), DataManager::dDataType::dDataGameTop);
+    EXPECT_EQ(*data.keyType("A"), DataManager::dDataType::dDataGameObj);
+    EXPECT_EQ(data.keyType(""), nullptr);
+    EXPECT_EQ(data.keyType("NOPE"), nullptr);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ERROR   dDataGameTop key error for ",
+                                                     "ERROR   dDataGameTop key error for A"}));
 }
 
 struct BrokenTable {
