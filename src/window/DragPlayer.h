@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/sdl/SdlWindow.h"
 #include "window/ScriptedDrag.h"
 
 #include <deque>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace sl {
-
-class SdlWindow;
 
 // Plays scripted drags as the window's own mouse events, so they reach the game through exactly the
 // path a player's mouse takes (window points, the letterbox, the input phase). A drag presses on its
@@ -32,7 +31,7 @@ class DragPlayer final {
 
   private:
     struct Step {
-        unsigned type;
+        SdlWindow::Mouse action;
         Vec2 screen;
     };
 

@@ -15,6 +15,7 @@
 #include "platform/sdl/ArtSounds.h"
 #include "platform/sdl/FontBook.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlFramePacer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
@@ -26,14 +27,8 @@
 #include "window/DragPlayer.h"
 #include "window/GameView.h"
 
-#include <SDL.h>
-#include <cstdlib>
-
 namespace sl {
 namespace {
-
-// Without vsync a frame takes at least this long, so the window does not spin a core.
-constexpr Uint64 kFrameMilliseconds = 16;
 
 bool isRealScreen(const Scene& scene) {
     const EnumSceneType type = scene.type();
@@ -47,8 +42,7 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     const bool fixedStep = options_.screenshot || options_.offscreen;
     if (fixedStep) {
         // No display needed, and the same pixels on every machine.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SdlSystem::useOffscreenDrivers();
     }
     sdl_ = std::make_unique<SdlSystem>();
     SdlWindow::Options windowOptions;
@@ -133,16 +127,12 @@ int WindowGame::run() {
         }
         return 0;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(window_->renderer(), &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SdlFramePacer pacer(window_->vsync());
     while (!quitRequested()) {
-        const Uint64 began = SDL_GetTicks64();
+        pacer.beginFrame();
         frame();
         window_->present();
-        const Uint64 took = SDL_GetTicks64() - began;
-        if (!vsync && took < kFrameMilliseconds)
-            SDL_Delay(static_cast<Uint32>(kFrameMilliseconds - took));
+        pacer.endFrame();
     }
     return 0;
 }

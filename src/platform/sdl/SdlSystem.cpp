@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlError.h"
 
 #include <SDL_ttf.h>
+#include <cstdlib>
 #include <string_view>
 
 namespace sl {
@@ -27,6 +28,11 @@ SdlSystem::~SdlSystem() {
 bool SdlSystem::offscreen() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::string_view(driver) == "offscreen";
+}
+
+void SdlSystem::useOffscreenDrivers() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 } // namespace sl

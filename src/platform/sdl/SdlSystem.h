@@ -16,6 +16,9 @@ class SdlSystem final {
 
     // SDL's offscreen driver (no display; tests, screenshots).
     static bool offscreen();
+    // Chooses SDL's offscreen video and dummy audio drivers, before SDL starts: no display or sound
+    // device needed.
+    static void useOffscreenDrivers();
 
   private:
     std::uint32_t subsystems_;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cmath>
 
 namespace sl {
 
@@ -65,6 +66,43 @@ Vec2 SdlWindow::windowToScreen(Vec2 windowPoint) const {
     const float sx = points.x > 0 ? pixels.x / points.x : 1;
     const float sy = points.y > 0 ? pixels.y / points.y : 1;
     return letterbox().toContent({windowPoint.x * sx, windowPoint.y * sy});
+}
+
+Vec2 SdlWindow::screenToWindow(Vec2 screen) const {
+    const Vec2 output = letterbox().toArea(screen);
+    const Vec2 points = windowSize();
+    const Vec2 pixels = outputSize();
+    const float sx = pixels.x > 0 ? points.x / pixels.x : 1;
+    const float sy = pixels.y > 0 ? points.y / pixels.y : 1;
+    return {output.x * sx, output.y * sy};
+}
+
+void SdlWindow::pushMouse(Mouse action, Vec2 windowPoint) const {
+    const int x = static_cast<int>(std::lround(windowPoint.x));
+    const int y = static_cast<int>(std::lround(windowPoint.y));
+    SDL_Event event{};
+    if (action == Mouse::Move) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = SDL_GetWindowID(window_.get());
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.type = action == Mouse::Press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = SDL_GetWindowID(window_.get());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = action == Mouse::Press ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+bool SdlWindow::vsync() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 void SdlWindow::resize(int width, int height) {

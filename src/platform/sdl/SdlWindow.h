@@ -44,6 +44,17 @@ class SdlWindow final {
     Letterbox letterbox() const;
     // A point of a window event (points) on the reference screen (pixels, origin top left).
     Vec2 windowToScreen(Vec2 windowPoint) const;
+    // The way back: a reference screen point as a window point.
+    Vec2 screenToWindow(Vec2 screen) const;
+
+    // The left mouse button as this window's events bring it: pressed, moved while held, released.
+    enum class Mouse { Press, Move, Release };
+    // Queues a left-button event at a window point (points, rounded to whole ones), as if the
+    // player's mouse had made it.
+    void pushMouse(Mouse action, Vec2 windowPoint) const;
+
+    // Whether present waits for the display's refresh.
+    bool vsync() const;
 
     void resize(int width, int height);
     void present();

@@ -2,6 +2,9 @@
 #include "platform/Input.h"
 #include "platform/sdl/SdlInput.h"
 
+#include <algorithm>
+#include <string>
+
 namespace sl::test {
 namespace {
 
@@ -44,6 +47,42 @@ TEST_F(InputTest, AMouseDragOnAWideWindowReachesTheGameInScreenPixelsThroughTheL
     pushMouse(SDL_MOUSEMOTION, 270 + 300, 300);
     events.readFrame();
     EXPECT_FLOAT_EQ(input.x(), 160);
+}
+
+TEST_F(InputTest, AMousePushedAtTheWindowPointOfAScreenPointReachesTheGameAtThatPoint) {
+    struct Case {
+        int width, height;
+    };
+    // As opened, with side bars, with bars above and below, and scaled down by an uneven factor.
+    for (const Case& c : {Case{540, 960}, Case{1080, 960}, Case{540, 1400}, Case{700, 900}}) {
+        window->resize(c.width, c.height);
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        Input input;
+        SdlInput events(*window, input);
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        // Window points are whole: the way back is off by at most half a point.
+        const float slack =
+            std::max(960.0f / static_cast<float>(c.height), 540.0f / static_cast<float>(c.width));
+
+        window->pushMouse(SdlWindow::Mouse::Press, window->screenToWindow({0, 0}));
+        events.readFrame();
+        EXPECT_TRUE(input.wasFingerPressed()) << size;
+        EXPECT_NEAR(input.x(), 0, slack) << size;
+        EXPECT_NEAR(input.y(), 0, slack) << size;
+
+        window->pushMouse(SdlWindow::Mouse::Move, window->screenToWindow({123.4f, 876.5f}));
+        events.readFrame();
+        EXPECT_TRUE(input.isFingerHeld()) << size;
+        EXPECT_NEAR(input.x(), 123.4f, slack) << size;
+        EXPECT_NEAR(input.y(), 876.5f, slack) << size;
+
+        window->pushMouse(SdlWindow::Mouse::Release, window->screenToWindow({539, 959}));
+        events.readFrame();
+        EXPECT_TRUE(input.wasFingerReleased()) << size;
+        EXPECT_NEAR(input.x(), 539, slack) << size;
+        EXPECT_NEAR(input.y(), 959, slack) << size;
+    }
 }
 
 TEST_F(InputTest, ATouchIsTheFingerAndMouseEventsMadeUpFromItAreSkipped) {
