@@ -39,7 +39,8 @@ function(sugarlane_room_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The shared main fails a test during which a timed sequence threw (tests/support).
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest sugarlane_test_support GTest::gmock)
   target_compile_definitions(${name} PRIVATE SUGARLANE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/assets"
                                              SUGARLANE_TEST_BINARY="$<TARGET_FILE:${name}>")
   # Window tests choose SDL's headless drivers themselves (tests/sdl_support/HeadlessDrivers.cpp).

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <exception>
+#include <string>
 
 namespace sl {
 
@@ -20,13 +21,37 @@ Sequence::~Sequence() {
         frame_.destroy();
 }
 
+namespace {
+
+std::string_view baseName(std::string_view file) {
+    const std::size_t slash = file.rfind('/');
+    return slash == std::string_view::npos ? file : file.substr(slash + 1);
+}
+
+} // namespace
+
 void Sequence::promise_type::unhandled_exception() const noexcept {
+    logError("");
+}
+
+void Sequence::promise_type::logError(std::string_view during) const noexcept {
     try {
-        throw;
-    } catch (const std::exception& error) {
-        Log::get().error("timed sequence {} ended by an error: {}", id, error.what());
+        std::string what;
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            what = error.what();
+        } catch (...) {
+            what = "an exception that is not a std::exception";
+        }
+        std::string where = "timed sequence " + std::to_string(id);
+        if (*origin.function_name())
+            where += std::string(", ") + origin.function_name();
+        if (*origin.file_name())
+            where += ", " + std::string(baseName(origin.file_name())) + ":" + std::to_string(origin.line());
+        Log::get().error("{}{}: {} [{}]", kSequenceThrew, during, what, where);
     } catch (...) {
-        Log::get().error("timed sequence {} ended by an unknown error", id);
+        // Out of memory while reporting: the sequence still ends, unreported.
     }
 }
 

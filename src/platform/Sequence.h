@@ -5,7 +5,12 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <string_view>
 #include <utility>
+#include <version>
+#if defined(__cpp_lib_source_location)
+#include <source_location>
+#endif
 
 namespace sl {
 
@@ -35,7 +40,23 @@ struct PollUntil {
 template <class Predicate>
 PollUntil(double, Predicate) -> PollUntil<Predicate>;
 
+// The error line of a sequence that threw starts with these words (tests watch the log for them).
+inline constexpr std::string_view kSequenceThrew = "sequence threw";
+
 namespace sequence_detail {
+
+// Where a sequence was written, for the error line of one that threw; empty where the standard
+// library cannot tell.
+#if defined(__cpp_lib_source_location)
+using SourcePlace = std::source_location;
+#else
+struct SourcePlace {
+    static constexpr SourcePlace current() noexcept { return {}; }
+    constexpr const char* function_name() const noexcept { return ""; }
+    constexpr const char* file_name() const noexcept { return ""; }
+    constexpr unsigned line() const noexcept { return 0; }
+};
+#endif
 
 struct TimeAwaiter {
     SequenceRunner* runner;
@@ -111,6 +132,12 @@ class Sequence final {
 struct Sequence::promise_type {
     SequenceRunner* runner = nullptr;
     std::uint64_t id = 0;
+    sequence_detail::SourcePlace origin;
+
+    // Every coroutine builds its promise through here (no other constructor takes its arguments), so
+    // the default argument names the coroutine itself.
+    explicit promise_type(sequence_detail::SourcePlace at = sequence_detail::SourcePlace::current()) noexcept
+        : origin(at) {}
 
     Sequence get_return_object() noexcept { return Sequence(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -118,6 +145,9 @@ struct Sequence::promise_type {
     void return_void() const noexcept {}
     // An error ends the sequence; it is logged, the game goes on.
     void unhandled_exception() const noexcept;
+    // Logs the exception being handled as the end of this sequence; `during` says what threw when
+    // it was not the sequence's own code (its poll).
+    void logError(std::string_view during) const noexcept;
 
     sequence_detail::TimeAwaiter await_transform(Wait wait) const noexcept {
         return {runner, id, wait.seconds};

@@ -1,11 +1,9 @@
 #include "platform/SequenceRunner.h"
 
-#include "platform/Log.h"
 #include "platform/Sequence.h"
 #include "platform/SequenceOwner.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 
 namespace sl {
@@ -211,12 +209,8 @@ void SequenceRunner::poll(std::size_t index) {
     bool failed = false;
     try {
         ready = slots_[index].check(slots_[index].context);
-    } catch (const std::exception& error) {
-        Log::get().error("timed sequence {} ended by an error in its poll: {}", slots_[index].id,
-                         error.what());
-        failed = true;
     } catch (...) {
-        Log::get().error("timed sequence {} ended by an unknown error in its poll", slots_[index].id);
+        Sequence::Frame::from_address(slots_[index].frame.address()).promise().logError(" in its poll");
         failed = true;
     }
     Slot& slot = slots_[index];

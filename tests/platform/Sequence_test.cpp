@@ -1,5 +1,5 @@
+#include "SequenceErrors.h"
 #include "platform/GameClock.h"
-#include "platform/Log.h"
 #include "platform/Sequence.h"
 #include "platform/SequenceOwner.h"
 
@@ -250,20 +250,41 @@ Sequence awaitsFailing(int& reached, Trace& trace) {
     trace.push_back("parent on");
 }
 
-TEST(Sequence, AnErrorIsLoggedAndEndsOnlyThatSequence) {
-    LogCapture log;
+Sequence pollsFailing(int& reached) {
+    // The first check runs inside the sequence itself; the second in the runner's poll.
+    int checks = 0;
+    co_await PollUntil{0.1, [&checks]() -> bool {
+                           if (++checks > 1)
+                               throw std::runtime_error("syrup too thick");
+                           return false;
+                       }};
+    ++reached;
+}
+
+TEST(Sequence, AnErrorIsLoggedWithItsSequenceAndEndsOnlyThatSequence) {
+    ExpectSequenceErrors expected;
     GameClock clock;
     SequenceOwner owner(clock.sequences());
     int reached = 0, ticks = 0;
     Trace trace;
     owner.start(awaitsFailing(reached, trace));
     owner.start(ticker(ticks));
+    owner.start(pollsFailing(reached));
     clock.advanceSeconds(0.5);
-    EXPECT_TRUE(log.contains("sugar spilled"));
     EXPECT_EQ(reached, 0);
     EXPECT_EQ(trace, (Trace{"parent on"}));
     EXPECT_EQ(ticks, 31);
     EXPECT_EQ(owner.runningCount(), 1u);
+
+    // One line each, naming the message and the coroutine that threw.
+    const std::vector<std::string> lines = expected.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("sequence threw: sugar spilled [timed sequence 2")) << lines[0];
+    EXPECT_NE(lines[0].find("failsAfter"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Sequence_test.cpp:"), std::string::npos) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("sequence threw in its poll: syrup too thick [timed sequence 4"))
+        << lines[1];
+    EXPECT_NE(lines[1].find("pollsFailing"), std::string::npos) << lines[1];
 }
 
 } // namespace
