@@ -8,22 +8,36 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 target_include_directories(sugarlane_flags INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
-# One static library per room, built from every source file in the listed folders. The link graph
-# enforces the layering: a room sees only the headers of the rooms it links.
-function(sugarlane_room name)
-  cmake_parse_arguments(ROOM "" "" "DIRS;DEPS" ${ARGN})
+include(${CMAKE_CURRENT_LIST_DIR}/rooms.cmake)
+
+# One static library per room of cmake/rooms.cmake, sugarlane_<room> ("/" as "_"): every source file
+# in the room's folders, linking the rooms right below it and the outside libraries in DEPS. Every room
+# compiles against all of src/; the room_order test keeps its includes to the rooms it reaches.
+function(sugarlane_room room)
+  cmake_parse_arguments(ROOM "" "" "DEPS" ${ARGN})
+  if(NOT room IN_LIST SUGARLANE_ROOMS)
+    message(FATAL_ERROR "${room} is no room of cmake/rooms.cmake")
+  endif()
+  string(REPLACE "/" "_" name "sugarlane_${room}")
+  set(links sugarlane_flags)
+  foreach(below IN LISTS SUGARLANE_BELOW_${room})
+    string(REPLACE "/" "_" library "sugarlane_${below}")
+    list(APPEND links ${library})
+  endforeach()
+  list(APPEND links ${ROOM_DEPS})
+  sugarlane_room_dirs(${room} dirs)
   set(sources "")
-  foreach(dir IN LISTS ROOM_DIRS)
+  foreach(dir IN LISTS dirs)
     file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC sugarlane_flags ${ROOM_DEPS})
+    target_link_libraries(${name} PUBLIC ${links})
   else()
     # A room that has no code yet still takes its place in the link graph.
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE sugarlane_flags ${ROOM_DEPS})
+    target_link_libraries(${name} INTERFACE ${links})
   endif()
 endfunction()
 

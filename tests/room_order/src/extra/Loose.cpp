@@ -1,0 +1,2 @@
+// A folder no room owns.
+#include "board/Candy.h"
