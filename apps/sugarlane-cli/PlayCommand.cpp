@@ -15,22 +15,22 @@
 #include "platform/DataError.h"
 #include "platform/DeviceClock.h"
 #include "platform/SettingsStore.h"
+#include "platform/headless/ScriptedAds.h"
 #include "platform/headless/ScriptedFinger.h"
 #include "play/LevelGoals.h"
 #include "play/LevelRecord.h"
 #include "play/LevelRun.h"
 #include "play/LoseBuyStepPanelScript.h"
 #include "play/PlayFlags.h"
-#include "play/PlayStage.h"
 #include "play/Reshuffle.h"
-#include "play/ResultPanelsStage.h"
 #include "play/SkillLevel.h"
-#include "play/SkillLevelPlainHud.h"
 #include "play/SkillLevelPresentation.h"
-#include "play/SkillLevelRetryHelp.h"
 #include "play/WinScreen.h"
-#include "progress/StartupState.h"
+#include "progress/BuySkillPanel.h"
 #include "progress/UserManager.h"
+#include "shell/Game.h"
+#include "shell/HeadlessGame.h"
+#include "ui/UI.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -164,8 +164,15 @@ std::string cellText(const CellView& cell) {
     return text;
 }
 
+// One swap as it went: taken as a move or not, and the frame of the game screen it was pressed at
+// (nothing when the board never took input for it).
+struct SwapResult {
+    bool accepted = false;
+    std::optional<std::uint64_t> frame;
+};
+
 void printText(std::ostream& out, const BoardScene& board, const LevelManager& level,
-               const std::vector<bool>& accepted) {
+               const std::vector<SwapResult>& swaps) {
     const int height = board.height(), width = board.width();
     std::vector<std::string> cells;
     std::size_t cellWidth = 1;
@@ -185,15 +192,20 @@ void printText(std::ostream& out, const BoardScene& board, const LevelManager& l
     }
     out << "moves: " << level.iNowMove << "\nscore: " << level.LevelScore << "\nstars: " << level.iStarResult
         << "\nswaps:";
-    if (accepted.empty())
+    if (swaps.empty())
         out << " none";
-    for (bool taken : accepted)
-        out << (taken ? " accepted" : " not-accepted");
+    for (const SwapResult& swap : swaps)
+        out << (swap.accepted ? " accepted" : " not-accepted");
+    out << "\nswap frames:";
+    if (swaps.empty())
+        out << " none";
+    for (const SwapResult& swap : swaps)
+        out << ' ' << (swap.frame ? std::to_string(*swap.frame) : "-");
     out << '\n';
 }
 
 nlohmann::ordered_json boardJson(const BoardScene& board, const LevelManager& level,
-                                 const std::vector<bool>& accepted) {
+                                 const std::vector<SwapResult>& results) {
     using Json = nlohmann::ordered_json;
     Json out;
     out["width"] = board.width();
@@ -221,8 +233,9 @@ nlohmann::ordered_json boardJson(const BoardScene& board, const LevelManager& le
     out["score"] = level.LevelScore;
     out["stars"] = level.iStarResult;
     Json swaps = Json::array();
-    for (bool taken : accepted)
-        swaps.push_back(Json{{"accepted", taken}});
+    for (const SwapResult& swap : results)
+        swaps.push_back(
+            Json{{"accepted", swap.accepted}, {"frame", swap.frame ? Json(*swap.frame) : Json(nullptr)}});
     out["swaps"] = std::move(swaps);
     return out;
 }
@@ -231,10 +244,12 @@ nlohmann::ordered_json boardJson(const BoardScene& board, const LevelManager& le
 // ("won"), a continue offer left open by a continue that could not be made ("offer"), the lose panel
 // open ("lost"), or the level still on with the board waiting for the player's next swap or the time
 // up ("playing"). An offer no answer is left for runs out into the lose panel.
-std::string runLevelOut(PlayStage& stage, const LoseBuyStepPanelScript& offers) {
-    LevelRun& run = stage.run();
-    const PassLevel& pass = stage.board().passLevel();
-    const double until = stage.clock.time() + kRunOutSeconds;
+std::string runLevelOut(HeadlessGame& headless, const LoseBuyStepPanelScript& offers) {
+    LevelRun& run = headless.run();
+    const PassLevel& pass = headless.board().passLevel();
+    const LevelManager& level = headless.game().level();
+    GameClock& clock = headless.clock();
+    const double until = clock.time() + kRunOutSeconds;
     double readySince = -1;
     for (;;) {
         if (run.winScreen().nextShown)
@@ -243,60 +258,85 @@ std::string runLevelOut(PlayStage& stage, const LoseBuyStepPanelScript& offers) 
             return "lost";
         if (offers.stopped())
             return "offer";
-        // The board takes the next swap and nothing of the level is pending any more.
-        const bool waiting = !pass.isWinFlag && stage.level.iNowMove > 0 && run.goals().flyCount == 0 &&
-                             stage.driver().Ready();
+        // The board takes the next swap and nothing of the level is pending any more: no goal icon in
+        // the air and no pre-level booster still being presented.
+        const bool waiting = !pass.isWinFlag && level.iNowMove > 0 && run.goals().flyCount == 0 &&
+                             !run.flags.bplayGameSkill && headless.driver().Ready();
         if (!waiting)
             readySince = -1;
         else if (readySince < 0)
-            readySince = stage.clock.time();
-        else if (stage.clock.time() - readySince >= kPlayerTurnSeconds)
+            readySince = clock.time();
+        else if (clock.time() - readySince >= kPlayerTurnSeconds)
             return "playing";
-        if (stage.clock.time() >= until)
+        if (clock.time() >= until)
             return "playing";
-        stage.clock.advanceFrame();
+        headless.frame();
     }
 }
 
 // The counters as shown (on floor-cover levels the open floor cells), or the level's goals before
 // they are set up.
-std::vector<LevelObject> shownGoals(PlayStage& stage) {
+std::vector<LevelObject> shownGoals(HeadlessGame& headless) {
     std::vector<LevelObject> goals;
-    for (const LevelRecord::Goal& goal : stage.run().goals().Shown())
+    for (const LevelRecord::Goal& goal : headless.run().goals().Shown())
         goals.push_back({goal.key, goal.left});
+    const LevelManager& level = headless.game().level();
     if (goals.empty())
-        goals = stage.level.levelTpye == LevelsType::WOLF ? stage.level.ObjWolfTarget : stage.level.ObjTarget;
+        goals = level.levelTpye == LevelsType::WOLF ? level.ObjWolfTarget : level.ObjTarget;
     return goals;
 }
 
 // The booster's button tapped as a player would, then a press and release on the cell: true when it
 // took effect (one was spent). A locked booster, a shop instead of arming and a refused piece (tapped
 // again to put the booster away) count as not applied.
-bool useBooster(PlayStage& stage, SkillLevel& boosters, const BoosterOrder& order) {
-    BoardDriver& driver = stage.driver();
-    if (!driver.WaitUntilReady(kBoosterWait) || boosters.isLocked(order.type))
+bool useBooster(HeadlessGame& headless, const BoosterOrder& order) {
+    BoardDriver& driver = headless.driver();
+    SkillLevel& boosters = headless.boosters();
+    UserManager& user = headless.game().user();
+    ScriptedFinger& finger = headless.finger();
+    // The board takes input (no panel in front) and the last button's squash no longer swallows
+    // taps (half a second after a tap).
+    const double tapsBy = headless.clock().time() + kBoosterWait;
+    while (!(driver.Ready() && DataManager::bClick)) {
+        if (headless.clock().time() >= tapsBy)
+            return false;
+        headless.frame();
+    }
+    if (boosters.isLocked(order.type))
         return false;
     boosters.OnSkillButton(order.type);
-    stage.clock.advanceSeconds(DataManager::btnAnimationTime + GameClock::kFixedStep);
-    if (!boosters.bskill_spoon)
-        return false;
-    const int owned = stage.user().getSkill(order.type);
-    stage.finger.press(driver.CellCentre(order.row, order.col));
-    stage.finger.release();
-    while (!stage.finger.idle())
-        stage.clock.advanceFrame();
-    stage.clock.advanceFrame();
-    if (stage.user().getSkill(order.type) == owned) {
-        if (boosters.bskill_spoon) {
-            boosters.OnSkillButton(order.type);
-            stage.clock.advanceSeconds(DataManager::btnAnimationTime + GameClock::kFixedStep);
+    headless.seconds(DataManager::btnAnimationTime + GameClock::kFixedStep);
+    if (!boosters.bskill_spoon) {
+        // None left: the booster shop opened instead, and the player closes it again.
+        if (BuySkillPanel* shop = BuySkillPanel::panel; shop && shop->inFront()) {
+            shop->detail.S_CloseButton_Button->click();
+            const double until = headless.clock().time() + kBoosterWait;
+            while (BuySkillPanel::panel && headless.clock().time() < until)
+                headless.frame();
         }
         return false;
     }
-    const double until = stage.clock.time() + kBoosterEffect;
-    while ((stage.run().flags.bSkillIng || boosters.bskill_spoon || !driver.AtRest()) &&
-           stage.clock.time() < until)
-        stage.clock.advanceFrame();
+    const int owned = user.getSkill(order.type);
+    // A panel that opened meanwhile (the level hint) is answered before the cell is pressed.
+    const double panelsBy = headless.clock().time() + kBoosterWait;
+    while (headless.game().ui().GetUICount() > 0 && headless.clock().time() < panelsBy)
+        headless.frame();
+    finger.press(driver.CellCentre(order.row, order.col));
+    finger.release();
+    while (!finger.idle())
+        headless.frame();
+    headless.frame();
+    if (user.getSkill(order.type) == owned) {
+        if (boosters.bskill_spoon) {
+            boosters.OnSkillButton(order.type);
+            headless.seconds(DataManager::btnAnimationTime + GameClock::kFixedStep);
+        }
+        return false;
+    }
+    const double until = headless.clock().time() + kBoosterEffect;
+    while ((headless.run().flags.bSkillIng || boosters.bskill_spoon || !driver.AtRest()) &&
+           headless.clock().time() < until)
+        headless.frame();
     return true;
 }
 
@@ -304,48 +344,45 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
             const std::vector<SwapOrder>& orders, const std::vector<BoosterOrder>& boosterOrders,
             const std::vector<Step>& steps) {
     try {
-        PlayStage stage(PlayStage::Options{.dataDir = options.dataDir,
-                                           .store = saveGiven ? SettingsStore::open(options.savePath)
-                                                              : SettingsStore::openInMemory(),
-                                           .seed = options.seed});
-        // Dates in the save as the player's clock tells them; nothing printed depends on them.
-        stage.deviceClock.set(RealDeviceClock().now());
-        // As start-up does on the save: the first-run grants and the boosters the passed levels unlock.
-        StartupState::FirstRunGrants(stage.data.DB(), stage.deviceClock);
-        StartupState::initOpenSkill(stage.data.DB(), stage.user().iNowPassLevelID);
+        HeadlessGame headless(HeadlessGame::Options{.dataDir = options.dataDir,
+                                                    .store = saveGiven ? SettingsStore::open(options.savePath)
+                                                                       : SettingsStore::openInMemory(),
+                                                    .seed = options.seed,
+                                                    // Dates in the save as the player's clock tells them;
+                                                    // nothing printed depends on them.
+                                                    .startTime = RealDeviceClock().now()});
+        Game& game = headless.game();
         // The continue offers answered as --decline and --continue say, one per offer in order, whenever
         // one is in front; the player's clock goes with the game's, so taps are seconds apart as played.
-        ResultPanelsStage resultPanels(stage);
-        stage.ads.setReady(args.video);
-        LoseBuyStepPanelScript offers(stage.ui(), args.answers, args.video, [&stage] { stage.ads.finish(); });
-        const std::int64_t started = stage.deviceClock.now();
-        stage.clock.addHook([&stage, &offers, started](double) {
-            stage.deviceClock.set(started + static_cast<std::int64_t>(stage.clock.time()));
-            offers.Update();
-        });
-        // A replay of a lost level gets its help as the game's level loading gives it.
-        stage.level.applyRetryHelp = [&stage] {
-            SkillLevelRetryHelp::Apply(stage.data, stage.level, stage.user());
-        };
+        headless.ads().setReady(args.video);
+        LoseBuyStepPanelScript offers(game.ui(), args.answers, args.video,
+                                      [&headless] { headless.ads().finish(); });
+        game.clock().addHook([&offers](double) { offers.Update(); });
+
+        const LevelChoice& choice = args.level;
+        Game::DirectLevel direct{.number = choice.fromFile() ? choice.fileNumber() : choice.number()};
+        if (choice.fromFile()) {
+            direct.text = choice.fileText();
+            direct.fileName = choice.file();
+        }
+        // Start-up runs on the save: the first-run grants and the unlocks the passed levels have earned.
+        headless.Start(std::move(direct));
         // The pre-level boosters chosen as on the level panel: not a locked one, nor one none is owned of.
+        DataManager& data = game.data();
         std::vector<std::pair<std::string, bool>> chosen;
         for (const std::string& name : args.pre) {
             const Put_SkillType type = preBooster(name);
             const BoosterInfo& booster = *boosterOf(type);
-            const bool can = stage.data.GetDBKey(DbKeys::DB_SkillOpen_(booster.unlockFlag), 0) != 1 &&
-                             stage.user().getSkill(type) > 0;
+            const bool can = data.GetDBKey(DbKeys::DB_SkillOpen_(booster.unlockFlag), 0) != 1 &&
+                             game.user().getSkill(type) > 0;
             if (can)
-                (type == Put_SkillType::play1   ? stage.data.bSelectPlaySkill1
-                 : type == Put_SkillType::play2 ? stage.data.bSelectPlaySkill2
-                                                : stage.data.bSelectPlaySkill3) = true;
+                (type == Put_SkillType::play1   ? data.bSelectPlaySkill1
+                 : type == Put_SkillType::play2 ? data.bSelectPlaySkill2
+                                                : data.bSelectPlaySkill3) = true;
             chosen.emplace_back(name, can);
         }
-        const LevelChoice& choice = args.level;
-        if (!choice.fromFile())
-            stage.Play(choice.number());
-        else
-            stage.PlayText(choice.fileText(), choice.file(), choice.fileNumber());
-        const LevelManager& level = stage.level;
+        headless.WaitForLevel();
+        const LevelManager& level = game.level();
 
         const Size size = level.GribVisibleSize;
         auto offBoard = [&size](const char* flag, const std::string& text, int row, int col) {
@@ -363,35 +400,24 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
             if (offBoard("--booster", order.text, order.row, order.col))
                 return 2;
 
-        // The board is built at the end of the first frame.
-        stage.clock.advanceFrame();
-        if (stage.board().buildError())
-            throw *stage.board().buildError();
-
-        // The boosters of the level, with the in-game display's start: the pre-level presentations.
-        SkillLevelPlainHud hud(stage.board(), stage.run().flags);
-        hud.flyCount = [&stage] { return stage.run().goals().flyCount; };
-        SkillLevel boosters(SkillLevel::Services{stage.board(), hud, stage.user(), stage.run().flags,
-                                                 stage.analytics, &stage.ui()});
-        boosters.StartCheckStalemate = [&stage](bool bauto) {
-            stage.run().reshuffle().StartCheckStalemate(bauto);
-        };
-        boosters.StartPresentations();
-
         // Each swap and booster once the ready banner has let the board take moves, in the order given.
-        BoardDriver& driver = stage.driver();
-        std::vector<bool> accepted;
+        std::vector<SwapResult> swaps;
         std::vector<bool> applied;
         for (const Step& step : steps) {
             if (step.booster) {
-                applied.push_back(useBooster(stage, boosters, boosterOrders[step.index]));
-            } else {
-                const SwapOrder& order = orders[step.index];
-                accepted.push_back(driver.Swap(order.row, order.col, order.direction));
+                applied.push_back(useBooster(headless, boosterOrders[step.index]));
+                continue;
             }
+            const SwapOrder& order = orders[step.index];
+            const std::size_t pressed = headless.pressFrames().size();
+            SwapResult swap;
+            swap.accepted = headless.driver().Swap(order.row, order.col, order.direction);
+            if (headless.pressFrames().size() > pressed)
+                swap.frame = headless.pressFrames()[pressed];
+            swaps.push_back(swap);
         }
-        const std::string result = runLevelOut(stage, offers);
-        const SkillLevelPresentation::Applied& presented = boosters.presentation().applied;
+        const std::string result = runLevelOut(headless, offers);
+        const SkillLevelPresentation::Applied& presented = headless.boosters().presentation().applied;
         auto preApplied = [&presented](const std::string& name, bool wasChosen) {
             const Put_SkillType type = preBooster(name);
             return wasChosen && (type == Put_SkillType::play1   ? presented.fiveMoves
@@ -399,11 +425,11 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
                                                                 : presented.colourBomb);
         };
 
-        const BoardScene& board = stage.board();
+        const BoardScene& board = headless.board();
         if (args.json) {
-            nlohmann::ordered_json out = boardJson(board, level, accepted);
+            nlohmann::ordered_json out = boardJson(board, level, swaps);
             nlohmann::ordered_json goals = nlohmann::ordered_json::array();
-            for (const LevelObject& goal : shownGoals(stage))
+            for (const LevelObject& goal : shownGoals(headless))
                 goals.push_back({{"key", goal.key}, {"value", goal.value}});
             out["goals"] = std::move(goals);
             nlohmann::ordered_json used = nlohmann::ordered_json::array();
@@ -417,9 +443,9 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
             out["result"] = result;
             std::cout << out.dump() << "\n";
         } else {
-            printText(std::cout, board, level, accepted);
+            printText(std::cout, board, level, swaps);
             std::cout << "goals:";
-            for (const LevelObject& goal : shownGoals(stage))
+            for (const LevelObject& goal : shownGoals(headless))
                 std::cout << ' ' << goal.key << '=' << goal.value;
             std::cout << "\nboosters:";
             if (applied.empty())

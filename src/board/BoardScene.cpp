@@ -73,6 +73,13 @@ BoardScene::~BoardScene() {
     parent_.destroyChild(*screenPlay_);
 }
 
+void BoardScene::StartFromText(std::string text, std::string fileName) {
+    LevelManager& level = services_.level;
+    logic_->Start(std::function<void()>([&level, text = std::move(text), fileName = std::move(fileName)] {
+        level.LoadLevelText(text, fileName);
+    }));
+}
+
 void BoardScene::Start(bool loadLevel) {
     logic_->Start(loadLevel);
 }

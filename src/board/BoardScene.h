@@ -72,6 +72,8 @@ class BoardScene final {
     // board is built at the end of the frame and GameLogic::GameReday set. A level that cannot be
     // played is reported through onBuildError (and kept in buildError()).
     void Start(bool loadLevel = true);
+    // Starts with the level read from a level file's text instead of its file.
+    void StartFromText(std::string text, std::string fileName);
 
     // The board at rest, as the level controller's isCanUseSkill asks: no piece moving, removing or
     // waiting, shaking, flying into a special or untouchable, and no top jumping or dropping; with

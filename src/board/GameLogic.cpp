@@ -28,11 +28,11 @@ GameLogic::~GameLogic() {
         instance = nullptr;
 }
 
-Sequence GameLogic::GameStart(bool loadLevel) {
+Sequence GameLogic::GameStart(std::function<void()> load) {
     IsEditor = false;
     try {
-        if (loadLevel)
-            scene_.level().LoadLevelData();
+        if (load)
+            load();
     } catch (const DataError& error) {
         scene_.reportBuildError(error);
         co_return;
@@ -48,7 +48,12 @@ Sequence GameLogic::GameStart(bool loadLevel) {
 }
 
 void GameLogic::Start(bool loadLevel) {
-    sequences_.start(GameStart(loadLevel));
+    LevelManager& level = scene_.level();
+    Start(loadLevel ? std::function<void()>([&level] { level.LoadLevelData(); }) : std::function<void()>());
+}
+
+void GameLogic::Start(std::function<void()> load) {
+    sequences_.start(GameStart(std::move(load)));
 }
 
 void GameLogic::BuildBoard() {

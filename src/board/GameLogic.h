@@ -42,9 +42,12 @@ class GameLogic final {
 
     // Starts GameStart on the screen's board.
     void Start(bool loadLevel);
+    // The same with the level loaded by `load` (a level file's text in hand); its DataError is the
+    // board's build error, as a file's is.
+    void Start(std::function<void()> load);
     // The screen's start: loads the level (unless it is already in hand), waits for the end of the
     // frame, builds grid, tops, pieces and outline, then sets GameReday.
-    Sequence GameStart(bool loadLevel);
+    Sequence GameStart(std::function<void()> load);
     // Steps 4 to 9 of the start at once; a level that cannot be filled is a DataError.
     void BuildBoard();
 

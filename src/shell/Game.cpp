@@ -170,6 +170,19 @@ void Game::registerPanels() {
     registerPlayPanels(*ui_);
 }
 
+void Game::OpenLevelAtStart(DirectLevel level) {
+    directLevel_ = std::move(level);
+    directTextTaken_ = false;
+}
+
+std::optional<Game::DirectLevel> Game::TakeDirectLevelText() {
+    if (!directLevel_ || directLevel_->text.empty() || directTextTaken_ ||
+        data_->iSelectNowLv != directLevel_->number)
+        return std::nullopt;
+    directTextTaken_ = true;
+    return directLevel_;
+}
+
 void Game::Start() {
     scenes_->StartFirstScene();
 }

@@ -50,6 +50,16 @@ struct RunFlags;
 //   game.clock().advanceSeconds(1); // the first real screen is up
 class Game final {
   public:
+    // A level whose game screen is the first screen after start-up (the window's --level, the
+    // headless play): no level panel, so no life is asked for.
+    struct DirectLevel {
+        int number = 0;
+        // A level file's text played instead of the level's own file (the headless --level-file),
+        // named by fileName in its data errors; empty: the level's file.
+        std::string text;
+        std::string fileName;
+    };
+
     struct Options {
         std::filesystem::path dataDir = Resources::defaultDataRoot();
         // The player's save; a store in memory when none is given.
@@ -80,6 +90,13 @@ class Game final {
     // loading display that brings up the first real screen over the next frames. A table that cannot
     // be read is a DataError thrown from here, before any screen is built on it.
     void Start();
+    // Asks, before Start, for the level start-up opens straight away.
+    void OpenLevelAtStart(DirectLevel level);
+    const std::optional<DirectLevel>& directLevel() const { return directLevel_; }
+    // The level text the next game screen plays instead of the level's file, once; nothing when the
+    // file is to be read.
+    std::optional<DirectLevel> TakeDirectLevelText();
+
     // One frame of the clock. A data error met on the way (a panel's broken layout, a picture the
     // window cannot draw) ends that frame; the player is taken to the map, which shows the message.
     void frame();
@@ -139,6 +156,8 @@ class Game final {
     void createLevelPanels();
 
     Vec2 screenSize_;
+    std::optional<DirectLevel> directLevel_;
+    bool directTextTaken_ = false;
     Resources resources_;
     GameClock clock_;
     Input input_;

@@ -74,7 +74,10 @@ void GameScene::Load() {
         scenes.ReportDataError(error.what());
         scenes.ChangeScene(EnumSceneType::LevelScene);
     };
-    board_->Start();
+    if (auto direct = game().TakeDirectLevelText())
+        board_->StartFromText(std::move(direct->text), std::move(direct->fileName));
+    else
+        board_->Start();
 }
 
 void GameScene::OnEnter() {

@@ -25,6 +25,9 @@ class GameScene final : public Scene {
     void OnEnter() override;
 
     BoardScene& board() const { return *board_; }
+    // The level run and the in-level boosters, once the screen is shown.
+    LevelRun* run() const { return run_.get(); }
+    SkillLevel* boosters() const { return boosters_.get(); }
 
   private:
     void startLevelRun();

@@ -114,6 +114,13 @@ void InitGame::OnApplicationPause(bool paused) {
 }
 
 EnumSceneType InitGame::ChooseFirstScene() {
+    if (const auto& direct = game_.directLevel()) {
+        // The first launch stays unused: the player has not seen the normal start yet.
+        game_.data().iSelectNowLv = direct->number;
+        UserManager::NowLevel = direct->number;
+        game_.flags().launchType = 1;
+        return EnumSceneType::GameScene;
+    }
     if (iDB_FirstLogin == 0) {
         game_.flags().launchType = 1;
         iDB_FirstLogin = 1;

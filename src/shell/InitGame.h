@@ -31,8 +31,9 @@ class InitGame final {
     // The app went to the background (true) or came back (false): either way "DB_PlayGame" = sTime.
     void OnApplicationPause(bool paused);
 
-    // The first screen after the start screen: a level (1 on a fresh save) on the very first launch,
-    // the map on every later one. Sets launchType and marks the first launch as used.
+    // The first screen after the start screen: the level asked for at start, else a level (1 on a
+    // fresh save) on the very first launch, the map on every later one. Sets launchType and marks
+    // the first launch as used.
     EnumSceneType ChooseFirstScene();
 
     std::string sTime;

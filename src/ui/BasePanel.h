@@ -90,12 +90,12 @@ class BasePanel {
     bool started() const { return started_; }
     // True from the removal on; the stack destroys the panel at its next frame.
     bool removed() const { return removed_; }
-
-  protected:
-    CanvasGroup& group();
     // On top of the stack and not on its way out: taps and closes act only then, so a tap during the
     // exit (or under a panel opened over this one) neither acts twice nor closes another panel.
     bool inFront() const;
+
+  protected:
+    CanvasGroup& group();
 
   private:
     friend class UI;

@@ -5,12 +5,15 @@
 
 namespace sl {
 
-ScriptedFinger::ScriptedFinger(GameClock& clock, Input& input) : clock_(clock), input_(input) {
-    clock_.setInput([this] { onInputPhase(); });
+ScriptedFinger::ScriptedFinger(GameClock& clock, Input& input) : clock_(&clock), input_(input) {
+    clock_->setInput([this] { onInputPhase(); });
 }
 
+ScriptedFinger::ScriptedFinger(Input& input) : clock_(nullptr), input_(input) {}
+
 ScriptedFinger::~ScriptedFinger() {
-    clock_.setInput(nullptr);
+    if (clock_)
+        clock_->setInput(nullptr);
 }
 
 void ScriptedFinger::press(Vec2 at) {
@@ -44,6 +47,10 @@ void ScriptedFinger::drag(Vec2 from, Vec2 to, int steps, int holdFrames) {
 
 void ScriptedFinger::onInputPhase() {
     input_.beginFrame();
+    feedFrame();
+}
+
+void ScriptedFinger::feedFrame() {
     if (events_.empty())
         return;
     const Event event = events_.front();
@@ -51,6 +58,7 @@ void ScriptedFinger::onInputPhase() {
     switch (event.kind) {
     case Kind::Press:
         input_.fingerDown(event.at.x, event.at.y);
+        ++presses_;
         break;
     case Kind::Move:
         input_.fingerMove(event.at.x, event.at.y);

@@ -21,6 +21,9 @@ class Input;
 class ScriptedFinger final {
   public:
     ScriptedFinger(GameClock& clock, Input& input);
+    // A finger that someone else's input phase feeds: call feedFrame once per frame after the
+    // input's edges are cleared (a game's input feed).
+    explicit ScriptedFinger(Input& input);
     ~ScriptedFinger();
     ScriptedFinger(const ScriptedFinger&) = delete;
     ScriptedFinger& operator=(const ScriptedFinger&) = delete;
@@ -34,11 +37,16 @@ class ScriptedFinger final {
     // Press at from, move to `to` in `steps` equal steps (one per frame), hold for holdFrames, release.
     void drag(Vec2 from, Vec2 to, int steps = 3, int holdFrames = 1);
 
+    // Applies the next queued event to the input.
+    void feedFrame();
+
     // Nothing left to play.
     bool idle() const { return events_.empty(); }
     std::size_t queued() const { return events_.size(); }
     // Where the finger is (or was last).
     Vec2 position() const { return at_; }
+    // Presses applied to the input so far.
+    std::size_t presses() const { return presses_; }
 
   private:
     enum class Kind { Press, Move, Release, Hold };
@@ -49,10 +57,11 @@ class ScriptedFinger final {
 
     void onInputPhase();
 
-    GameClock& clock_;
+    GameClock* clock_;
     Input& input_;
     std::deque<Event> events_;
     Vec2 at_;
+    std::size_t presses_ = 0;
 };
 
 } // namespace sl

@@ -1,0 +1,145 @@
+#include "shell/HeadlessGame.h"
+
+#include "board/BoardDriver.h"
+#include "board/BoardScene.h"
+#include "board/GameLogic.h"
+#include "platform/DataError.h"
+#include "platform/SettingsStore.h"
+#include "platform/headless/ScriptedAds.h"
+#include "shell/GameScene.h"
+#include "shell/SceneManager.h"
+
+#include <stdexcept>
+
+namespace sl {
+
+namespace {} // namespace
+
+struct HeadlessGame::Made {
+    std::unique_ptr<Game> game;
+    ManualDeviceClock* deviceClock;
+    ScriptedAds* ads;
+};
+
+namespace {
+
+HeadlessGame::Made makeGame(HeadlessGame::Options& options) {
+    auto deviceClock = std::make_unique<ManualDeviceClock>(options.startTime);
+    auto ads = std::make_unique<ScriptedAds>();
+    HeadlessGame::Made made{nullptr, deviceClock.get(), ads.get()};
+    Game::Options game;
+    game.dataDir = options.dataDir;
+    game.store = options.store ? std::move(options.store) : SettingsStore::openInMemory();
+    game.deviceClock = std::move(deviceClock);
+    game.services.ads = std::move(ads);
+    game.seed = options.seed;
+    // The player's locale plays no part headless: the language is the one asked for.
+    game.deviceLocale = "en_US.UTF-8";
+    game.language = options.language;
+    game.clockMode = GameClock::Mode::FixedStep;
+    made.game = std::make_unique<Game>(std::move(game));
+    return made;
+}
+
+} // namespace
+
+HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
+
+HeadlessGame::HeadlessGame(Options options) : HeadlessGame(makeGame(options), options) {}
+
+HeadlessGame::HeadlessGame(Made made, const Options& options)
+    : deviceClock_(made.deviceClock), ads_(made.ads), game_(std::move(made.game)), finger_(game_->input()),
+      watch_(*game_), panels_(game_->clock()), answerPanels_(options.answerPanels),
+      startTime_(options.startTime) {
+    game_->inputFeed = [this](Input&) { onInputPhase(); };
+}
+
+HeadlessGame::~HeadlessGame() {
+    driver_.reset();
+    game_->inputFeed = nullptr;
+}
+
+void HeadlessGame::onInputPhase() {
+    watch_.update();
+    // The device's clock runs with the game's, so timed offers and lives move as they are played.
+    deviceClock_->set(startTime_ + static_cast<std::int64_t>(game_->clock().time()));
+    if (answerPanels_)
+        panels_.Update();
+    const std::size_t before = finger_.presses();
+    finger_.feedFrame();
+    if (finger_.presses() != before)
+        pressFrames_.push_back(watch_.framesSinceStart().value_or(0));
+}
+
+void HeadlessGame::seconds(double s) {
+    const double until = clock().time() + s;
+    while (clock().time() + 1e-9 < until)
+        frame();
+}
+
+void HeadlessGame::PlayLevel(Game::DirectLevel level, double maxSeconds) {
+    Start(std::move(level));
+    WaitForLevel(maxSeconds);
+}
+
+void HeadlessGame::Start(Game::DirectLevel level) {
+    game_->OpenLevelAtStart(std::move(level));
+    game_->Start();
+}
+
+void HeadlessGame::WaitForLevel(double maxSeconds) {
+    const double until = clock().time() + maxSeconds;
+    for (;;) {
+        if (const GameScene* screen = gameScreen()) {
+            if (screen->board().buildError())
+                throw *screen->board().buildError();
+            if (screen->board().logic().GameReday && screen->run())
+                return;
+        }
+        if (auto error = game_->scenes().TakeDataError())
+            throw DataError("start-up", "", *error);
+        if (clock().time() >= until)
+            throw DataError("start-up", "", "the level's game screen did not open");
+        frame();
+    }
+}
+
+GameScene* HeadlessGame::gameScreen() const {
+    SceneManager& scenes = game_->scenes();
+    Scene* scene = scenes.current();
+    if (!scene || scene->type() != EnumSceneType::GameScene)
+        return nullptr;
+    return static_cast<GameScene*>(scene);
+}
+
+BoardScene& HeadlessGame::board() const {
+    const GameScene* screen = gameScreen();
+    if (!screen)
+        throw std::logic_error("no game screen is up");
+    return screen->board();
+}
+
+LevelRun& HeadlessGame::run() const {
+    const GameScene* screen = gameScreen();
+    if (!screen || !screen->run())
+        throw std::logic_error("no level is being played");
+    return *screen->run();
+}
+
+SkillLevel& HeadlessGame::boosters() const {
+    const GameScene* screen = gameScreen();
+    if (!screen || !screen->boosters())
+        throw std::logic_error("no level is being played");
+    return *screen->boosters();
+}
+
+BoardDriver& HeadlessGame::driver() {
+    BoardScene& current = board();
+    if (!driver_ || driverBoard_ != &current) {
+        driver_ = std::make_unique<BoardDriver>(current, game_->clock(), finger_);
+        driverBoard_ = &current;
+    }
+    return *driver_;
+}
+
+} // namespace sl
