@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace sl {
 namespace {
@@ -155,6 +156,42 @@ TEST_F(ShippedData, LevelsHoldWholeObjectsPairedPortalsAndClosedPaths) {
             }
         }
         EXPECT_EQ(exits, entrances) << "level " << number;
+    }
+}
+
+// A ground layer is hit by removing the piece on its cell, so a layer of two hits needs a second piece
+// there. Pieces reach a cell by falling from the top row through cells that let them pass, by sliding
+// in from a cell diagonally above that pieces reach, out of a portal exit or at a pipe's start.
+TEST_F(ShippedData, EveryGroundLayerLiesOnACellThatPiecesKeepReaching) {
+    auto store = SettingsStore::openInMemory();
+    ManualDeviceClock clock;
+    Random random(1);
+    LevelManager level(data, *store, clock, random);
+    auto field = [](const std::string& cell, std::size_t i) { return std::string(CellText::field(cell, i)); };
+    for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101}) {
+        data.iSelectNowLv = number;
+        level.LoadLevelData();
+        const int rows = level.GribVisibleSize.height;
+        const int columns = level.GribVisibleSize.width;
+        auto kind = [&](int r, int c) { return data.dDataGameSub.find(field(level.sub.at(r, c), 0)); };
+        auto isCell = [&](int r, int c) { return level.sub.inside(r, c) && !kind(r, c)->isYes("isnull"); };
+        std::vector<std::vector<bool>> reached(rows, std::vector<bool>(columns, false));
+        auto wasReached = [&](int r, int c) { return isCell(r, c) && reached[r][c]; };
+        for (int r = rows - 1; r >= 0; --r) {
+            for (int c = 0; c < columns; ++c) {
+                if (!isCell(r, c))
+                    continue;
+                const std::string belt = field(level.transfer.at(r, c), 0);
+                const bool pipeStart = belt != "N" && field(level.transfer.at(r, c), 1) == "1" &&
+                                       data.dDataGameTransfer.get(belt, "function") == "1";
+                const bool fall = wasReached(r + 1, c) && kind(r + 1, c)->isYes("ismovedown");
+                reached[r][c] = r == rows - 1 || fall || wasReached(r + 1, c - 1) ||
+                                wasReached(r + 1, c + 1) || field(level.top.at(r, c), 0) == "O" || pipeStart;
+                EXPECT_TRUE(reached[r][c] || field(level.barrier.at(r, c), 0) == "N")
+                    << "level " << number << " r" << r << " c" << c << ": "
+                    << field(level.barrier.at(r, c), 0) << " on a cell no piece reaches again";
+            }
+        }
     }
 }
 
