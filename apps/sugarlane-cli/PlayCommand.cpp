@@ -17,6 +17,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/headless/ScriptedAds.h"
 #include "platform/headless/ScriptedFinger.h"
+#include "play/BoardReport.h"
 #include "play/LevelGoals.h"
 #include "play/LevelRecord.h"
 #include "play/LevelRun.h"
@@ -132,38 +133,6 @@ std::optional<SwapOrder> parseSwap(const std::string& text) {
     return order;
 }
 
-// One cell as it stands: no cell, or its piece, special kind and layers.
-struct CellView {
-    bool exists = false;
-    const CandyObj* piece = nullptr;
-    const TopObj* top = nullptr;
-    const BarrierObj* barrier = nullptr;
-};
-
-CellView cellAt(const BoardScene& board, int row, int col) {
-    CellView view;
-    view.exists = board.grib().CellAt(row, col) != nullptr;
-    view.piece = board.candies().CandyAt(row, col);
-    view.top = board.tops().TopAt(row, col);
-    view.barrier = board.grib().BarrierArray.get(row, col);
-    return view;
-}
-
-// "x" no cell, "." an empty cell, else the key; "*N" its special kind, "^KEY" its top, "_KEY" its
-// ground layer.
-std::string cellText(const CellView& cell) {
-    if (!cell.exists)
-        return "x";
-    std::string text = cell.piece ? cell.piece->candy.Key : ".";
-    if (cell.piece && cell.piece->candy.skillType != SkillType::NONE)
-        text += "*" + std::to_string(static_cast<int>(cell.piece->candy.skillType));
-    if (cell.top)
-        text += "^" + cell.top->top.Key;
-    if (cell.barrier)
-        text += "_" + cell.barrier->barrier.Key;
-    return text;
-}
-
 // One swap as it went: taken as a move or not, and the frame of the game screen it was pressed at
 // (nothing when the board never took input for it).
 struct SwapResult {
@@ -173,25 +142,8 @@ struct SwapResult {
 
 void printText(std::ostream& out, const BoardScene& board, const LevelManager& level,
                const std::vector<SwapResult>& swaps) {
-    const int height = board.height(), width = board.width();
-    std::vector<std::string> cells;
-    std::size_t cellWidth = 1;
-    for (int row = height - 1; row >= 0; --row)
-        for (int col = 0; col < width; ++col) {
-            cells.push_back(cellText(cellAt(board, row, col)));
-            cellWidth = std::max(cellWidth, cells.back().size());
-        }
-    out << "level " << level.LevelName << "\n";
-    out << "board: " << width << " columns x " << height << " rows (top row first, r0 is the bottom row)\n";
-    std::size_t i = 0;
-    for (int row = height - 1; row >= 0; --row) {
-        out << std::setw(5) << ("r" + std::to_string(row)) << " |";
-        for (int col = 0; col < width; ++col)
-            out << ' ' << std::left << std::setw(static_cast<int>(cellWidth)) << cells[i++] << std::right;
-        out << '\n';
-    }
-    out << "moves: " << level.iNowMove << "\nscore: " << level.LevelScore << "\nstars: " << level.iStarResult
-        << "\nswaps:";
+    BoardReport::printBoard(out, board, level);
+    out << "swaps:";
     if (swaps.empty())
         out << " none";
     for (const SwapResult& swap : swaps)
@@ -207,31 +159,7 @@ void printText(std::ostream& out, const BoardScene& board, const LevelManager& l
 nlohmann::ordered_json boardJson(const BoardScene& board, const LevelManager& level,
                                  const std::vector<SwapResult>& results) {
     using Json = nlohmann::ordered_json;
-    Json out;
-    out["width"] = board.width();
-    out["height"] = board.height();
-    Json rows = Json::array();
-    for (int row = board.height() - 1; row >= 0; --row) {
-        Json cells = Json::array();
-        for (int col = 0; col < board.width(); ++col) {
-            const CellView cell = cellAt(board, row, col);
-            if (!cell.exists) {
-                cells.push_back(nullptr);
-                continue;
-            }
-            Json entry;
-            entry["key"] = cell.piece ? Json(cell.piece->candy.Key) : Json(nullptr);
-            entry["skill"] = cell.piece ? static_cast<int>(cell.piece->candy.skillType) : 0;
-            entry["top"] = cell.top ? Json(cell.top->top.Key) : Json(nullptr);
-            entry["barrier"] = cell.barrier ? Json(cell.barrier->barrier.Key) : Json(nullptr);
-            cells.push_back(std::move(entry));
-        }
-        rows.push_back(std::move(cells));
-    }
-    out["cells"] = std::move(rows);
-    out["moves"] = level.iNowMove;
-    out["score"] = level.LevelScore;
-    out["stars"] = level.iStarResult;
+    Json out = BoardReport::boardJson(board, level);
     Json swaps = Json::array();
     for (const SwapResult& swap : results)
         swaps.push_back(
@@ -272,18 +200,6 @@ std::string runLevelOut(HeadlessGame& headless, const LoseBuyStepPanelScript& of
             return "playing";
         headless.frame();
     }
-}
-
-// The counters as shown (on floor-cover levels the open floor cells), or the level's goals before
-// they are set up.
-std::vector<LevelObject> shownGoals(HeadlessGame& headless) {
-    std::vector<LevelObject> goals;
-    for (const LevelRecord::Goal& goal : headless.run().goals().Shown())
-        goals.push_back({goal.key, goal.left});
-    const LevelManager& level = headless.game().level();
-    if (goals.empty())
-        goals = level.levelTpye == LevelsType::WOLF ? level.ObjWolfTarget : level.ObjTarget;
-    return goals;
 }
 
 // The booster's button tapped as a player would, then a press and release on the cell: true when it
@@ -428,10 +344,7 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
         const BoardScene& board = headless.board();
         if (args.json) {
             nlohmann::ordered_json out = boardJson(board, level, swaps);
-            nlohmann::ordered_json goals = nlohmann::ordered_json::array();
-            for (const LevelObject& goal : shownGoals(headless))
-                goals.push_back({{"key", goal.key}, {"value", goal.value}});
-            out["goals"] = std::move(goals);
+            out["goals"] = BoardReport::goalsJson(BoardReport::shownGoals(&headless.run(), level));
             nlohmann::ordered_json used = nlohmann::ordered_json::array();
             for (bool took : applied)
                 used.push_back({{"applied", took}});
@@ -444,10 +357,8 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
             std::cout << out.dump() << "\n";
         } else {
             printText(std::cout, board, level, swaps);
-            std::cout << "goals:";
-            for (const LevelObject& goal : shownGoals(headless))
-                std::cout << ' ' << goal.key << '=' << goal.value;
-            std::cout << "\nboosters:";
+            BoardReport::printGoals(std::cout, BoardReport::shownGoals(&headless.run(), level));
+            std::cout << "boosters:";
             if (applied.empty())
                 std::cout << " none";
             for (bool took : applied)

@@ -27,14 +27,18 @@ void addWindowOptions(CLI::App& app, WindowOptions& options) {
         ->needs(screenshot);
     app.add_option(
            "--drag", options.drags,
-           "Drag a piece: \"ROW COL DIRECTION@SECONDS\" (row 0 at the bottom; up, down, left or right; "
-           "game time from the game screen's first frame). Repeatable")
+           "Drag a piece: \"ROW COL DIRECTION@SECONDS\" or \"ROW COL DIRECTION@fFRAME\" (row 0 at the "
+           "bottom; up, down, left or right; game time or frames from the game screen's first frame). "
+           "Repeatable; a run with drags closes the level hint and claims unlocked boosters by itself")
         ->check(CLI::Validator(
             [](const std::string& text) {
                 std::string error;
                 return ScriptedDrag::parse(text, &error) ? std::string() : error;
             },
             "DRAG"));
+    app.add_flag("--print-board", options.printBoard,
+                 "At exit, print the game screen's board, moves, score, stars and goals as "
+                 "sugarlane-cli play prints them");
     app.add_option("--width", options.width, "Window width in points")
         ->capture_default_str()
         ->check(CLI::Range(135, 8192));
@@ -60,6 +64,7 @@ WindowGame::Options WindowOptions::toRun() const {
     for (const std::string& text : drags)
         if (auto drag = ScriptedDrag::parse(text))
             run.drags.push_back(*drag);
+    run.printBoard = printBoard;
     run.width = width;
     run.height = height;
     return run;

@@ -20,6 +20,7 @@ struct WindowOptions {
     std::string screenshot;
     double after = 1;
     std::vector<std::string> drags;
+    bool printBoard = false;
     int width = 540;
     int height = 960;
 

@@ -1,6 +1,7 @@
 #include "window/DragPlayer.h"
 
 #include "platform/FrameTime.h"
+#include "platform/GameClock.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -25,13 +26,21 @@ Vec2 offsetOf(ScriptedDrag::Direction direction) {
 } // namespace
 
 DragPlayer::DragPlayer(const SdlWindow& window, std::vector<ScriptedDrag> drags) : window_(window) {
-    std::stable_sort(drags.begin(), drags.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    std::stable_sort(drags.begin(), drags.end(),
+                     [](const auto& a, const auto& b) { return dueTime(a) < dueTime(b); });
     pending_.assign(drags.begin(), drags.end());
 }
 
-void DragPlayer::update(double gameScreenTime, const CellCentre& cellCentre) {
+double DragPlayer::dueTime(const ScriptedDrag& drag) {
+    return drag.frame ? static_cast<double>(*drag.frame) * GameClock::kFixedStep : drag.at;
+}
+
+void DragPlayer::update(double gameScreenTime, std::uint64_t gameScreenFrame, const CellCentre& cellCentre) {
+    auto due = [&](const ScriptedDrag& drag) {
+        return drag.frame ? *drag.frame <= gameScreenFrame : drag.at <= gameScreenTime + kTimeEpsilon;
+    };
     if (steps_.empty()) {
-        while (!pending_.empty() && pending_.front().at <= gameScreenTime + kTimeEpsilon) {
+        while (!pending_.empty() && due(pending_.front())) {
             const ScriptedDrag drag = pending_.front();
             pending_.pop_front();
             const std::optional<Vec2> from = cellCentre(drag.row, drag.col);

@@ -4,6 +4,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "window/ScriptedDrag.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -24,9 +25,9 @@ class DragPlayer final {
 
     DragPlayer(const SdlWindow& window, std::vector<ScriptedDrag> drags);
 
-    // Call once per frame before the input phase, with the game time since the game screen's first
-    // frame: queues the mouse events of this frame.
-    void update(double gameScreenTime, const CellCentre& cellCentre);
+    // Call once per frame before the input phase, with the game time and the frames since the game
+    // screen's first frame: queues the mouse events of this frame.
+    void update(double gameScreenTime, std::uint64_t gameScreenFrame, const CellCentre& cellCentre);
     bool finished() const { return pending_.empty() && steps_.empty(); }
 
   private:
@@ -36,6 +37,8 @@ class DragPlayer final {
     };
 
     void push(const Step& step) const;
+    // When a drag is due, in seconds of the game screen (a frame's at the fixed step), for its order.
+    static double dueTime(const ScriptedDrag& drag);
 
     const SdlWindow& window_;
     std::deque<ScriptedDrag> pending_; // by time

@@ -12,7 +12,9 @@ namespace {
 std::optional<ScriptedDrag> refuse(std::string* error, std::string_view text, const std::string& why) {
     if (error)
         *error = "\"" + std::string(text) + "\": " + why +
-                 " (expected \"ROW COL DIRECTION@SECONDS\", e.g. \"4 3 up@2.5\")";
+                 " (expected \"ROW COL DIRECTION@SECONDS\" or \"ROW COL DIRECTION@fFRAME\", e.g. \"4 3 "
+                 "up@2.5\" or "
+                 "\"4 3 up@f90\")";
     return std::nullopt;
 }
 
@@ -41,8 +43,14 @@ std::optional<ScriptedDrag> ScriptedDrag::parse(std::string_view text, std::stri
         seconds.remove_prefix(1);
     while (!seconds.empty() && std::isspace(static_cast<unsigned char>(seconds.back())))
         seconds.remove_suffix(1);
-    if (!read(seconds, drag.at) || !std::isfinite(drag.at) || drag.at < 0)
+    if (!seconds.empty() && (seconds.front() == 'f' || seconds.front() == 'F')) {
+        std::uint64_t frame = 0;
+        if (!read(seconds.substr(1), frame))
+            return refuse(error, text, "the frame is not a whole number from 0 up");
+        drag.frame = frame;
+    } else if (!read(seconds, drag.at) || !std::isfinite(drag.at) || drag.at < 0) {
         return refuse(error, text, "the time is not a number of seconds from 0 up");
+    }
 
     std::istringstream words{std::string(text.substr(0, at))};
     std::vector<std::string> parts;

@@ -20,23 +20,18 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
-#include "progress/UserManager.h"
+#include "play/BoardReport.h"
+#include "play/PanelAnswers.h"
 #include "shell/Game.h"
 #include "shell/GameScene.h"
+#include "shell/GameScreenWatch.h"
 #include "shell/SceneManager.h"
 #include "window/DragPlayer.h"
 #include "window/GameView.h"
 
+#include <iostream>
+
 namespace sl {
-namespace {
-
-bool isRealScreen(const Scene& scene) {
-    const EnumSceneType type = scene.type();
-    return type == EnumSceneType::MainScene || type == EnumSceneType::LevelScene ||
-           type == EnumSceneType::GameScene;
-}
-
-} // namespace
 
 WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     const bool fixedStep = options_.screenshot || options_.offscreen;
@@ -70,6 +65,12 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     game.clockMode = ads.clockMode;
     game.screenSize = Camera::kReferenceSize;
     game_ = std::make_unique<Game>(std::move(game));
+    // Straight to the game screen: no level panel, so no lives are asked for.
+    if (options_.level > 0)
+        game_->OpenLevelAtStart({.number = options_.level});
+    watch_ = std::make_unique<GameScreenWatch>(*game_);
+    if (!options_.drags.empty())
+        panels_ = std::make_unique<PanelAnswers>(game_->clock());
 
     input_ = std::make_unique<SdlInput>(*window_, game_->input());
     if (!fixedStep)
@@ -122,9 +123,11 @@ int WindowGame::run() {
             frame();
             if (game_->clock().time() + kTimeEpsilon >= options_.after) {
                 saveScreenshot();
-                return 0;
+                break;
             }
         }
+        if (options_.printBoard)
+            printBoard(std::cout);
         return 0;
     }
     SdlFramePacer pacer(window_->vsync());
@@ -134,55 +137,46 @@ int WindowGame::run() {
         window_->present();
         pacer.endFrame();
     }
+    if (options_.printBoard)
+        printBoard(std::cout);
     return 0;
 }
 
 void WindowGame::onInputPhase() {
-    launchLevel();
-    watchGameScreen();
-    if (gameScreen_ != nullptr && gameScreen_ == game_->scenes().current()) {
-        const auto& board = static_cast<const GameScene*>(gameScreen_)->board();
-        drags_->update(
-            game_->clock().time() - *gameScreenStart_, [&board](int row, int col) -> std::optional<Vec2> {
-                if (row >= board.height() || col >= board.width())
-                    return std::nullopt;
-                const Vec3 cell = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));
-                return board.camera().worldToScreen(board.root().worldMatrix().apply(cell));
-            });
+    watch_->update();
+    if (panels_)
+        panels_->Update();
+    if (const GameScene* screen = watch_->screen(); screen && screen == game_->scenes().current()) {
+        const auto& board = screen->board();
+        drags_->update(*watch_->secondsSinceStart(), *watch_->framesSinceStart(),
+                       [&board](int row, int col) -> std::optional<Vec2> {
+                           if (row >= board.height() || col >= board.width())
+                               return std::nullopt;
+                           const Vec3 cell =
+                               GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));
+                           return board.camera().worldToScreen(board.root().worldMatrix().apply(cell));
+                       });
     }
     input_->pump();
 }
 
-void WindowGame::launchLevel() {
-    if (options_.level <= 0 || levelLaunched_)
-        return;
-    SceneManager& scenes = game_->scenes();
-    const Scene* scene = scenes.current();
-    if (!scene || scenes.IsChanging() || !isRealScreen(*scene))
-        return;
-    // Straight to the game screen: no level panel, so no lives are asked for. Whatever screen is up
-    // now (a fresh save starts on level 1's) is not the level asked for; the change begins at once.
-    game_->data().iSelectNowLv = options_.level;
-    UserManager::NowLevel = options_.level;
-    levelLaunched_ = true;
-    scenes.ChangeScene(EnumSceneType::GameScene);
+std::optional<double> WindowGame::gameScreenStart() const {
+    return watch_->startTime();
 }
 
-void WindowGame::watchGameScreen() {
-    if (options_.level > 0 && !levelLaunched_)
-        return;
-    const SceneManager& scenes = game_->scenes();
-    if (scenes.IsChanging()) {
-        // The screen the drags follow is being left. Screens are told apart by the changes between
-        // them, not by address: a new screen may be built where a destroyed one stood.
-        gameScreen_ = nullptr;
+std::optional<std::uint64_t> WindowGame::gameScreenFrames() const {
+    return watch_->framesSinceStart();
+}
+
+void WindowGame::printBoard(std::ostream& out) const {
+    const Scene* scene = game_->scenes().current();
+    if (!scene || scene->type() != EnumSceneType::GameScene) {
+        out << "no game screen is up\n";
         return;
     }
-    const Scene* scene = scenes.current();
-    if (gameScreenStart_ || !scene || scene->type() != EnumSceneType::GameScene)
-        return; // drags follow the first game screen only
-    gameScreen_ = scene;
-    gameScreenStart_ = game_->clock().time();
+    const auto& screen = static_cast<const GameScene&>(*scene);
+    BoardReport::printBoard(out, screen.board(), game_->level());
+    BoardReport::printGoals(out, BoardReport::shownGoals(screen.run(), game_->level()));
 }
 
 void WindowGame::saveScreenshot() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ namespace sl {
 class DragPlayer;
 class FontBook;
 class Game;
+class GameScreenWatch;
+class PanelAnswers;
 class GameView;
 class LocalAdService;
 class Scene;
@@ -44,6 +47,9 @@ class WindowGame final {
         std::optional<std::filesystem::path> screenshot;
         double after = 1;
         std::vector<ScriptedDrag> drags;
+        // At the end of the run, the board, moves, score, stars and goals of the game screen are
+        // printed as the headless tool prints them.
+        bool printBoard = false;
         int width = 540;
         int height = 960;
         // The fixed step and SDL's offscreen driver without a screenshot (tests).
@@ -72,13 +78,16 @@ class WindowGame final {
     // The advertisements of the window: videos play as a full-screen overlay.
     LocalAdService& ads() const { return *ads_; }
     // Game time of the game screen's first frame, once one is up (the --level one when a level is set).
-    std::optional<double> gameScreenStart() const { return gameScreenStart_; }
+    std::optional<double> gameScreenStart() const;
+    // Frames since the game screen's first frame (0 in it), once one is up.
+    std::optional<std::uint64_t> gameScreenFrames() const;
+    // The game screen's board, moves, score, stars and goals as the headless tool prints them; a
+    // line saying there is none when no game screen is up.
+    void printBoard(std::ostream& out) const;
 
   private:
     void onInputPhase();
     void videoFrame();
-    void launchLevel();
-    void watchGameScreen();
     void saveScreenshot() const;
 
     Options options_;
@@ -91,10 +100,10 @@ class WindowGame final {
     std::unique_ptr<GameView> view_;
     std::unique_ptr<DragPlayer> drags_;
     LocalAdService* ads_ = nullptr; // owned by the game's services
-    bool levelLaunched_ = false;
-    // The first game screen while it is up: the drags follow it.
-    const Scene* gameScreen_ = nullptr;
-    std::optional<double> gameScreenStart_;
+    // The first game screen: the drags follow it.
+    std::unique_ptr<GameScreenWatch> watch_;
+    // A scripted run (drags given) answers the hint and unlock panels as the headless tool does.
+    std::unique_ptr<PanelAnswers> panels_;
 };
 
 } // namespace sl

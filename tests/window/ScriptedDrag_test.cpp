@@ -27,6 +27,20 @@ TEST(ScriptedDrag, ReadsRowColumnDirectionAndTime) {
     }
 }
 
+TEST(ScriptedDrag, ReadsAFrameOfTheGameScreenInsteadOfATime) {
+    const auto drag = ScriptedDrag::parse("3 2 down@f125");
+    ASSERT_TRUE(drag);
+    ASSERT_TRUE(drag->frame);
+    EXPECT_EQ(*drag->frame, 125u);
+    EXPECT_EQ(drag->row, 3);
+    EXPECT_EQ(drag->direction, ScriptedDrag::Direction::Down);
+    for (const char* bad : {"3 2 down@f", "3 2 down@f-4", "3 2 down@f1.5", "3 2 down@fx"}) {
+        std::string error;
+        EXPECT_FALSE(ScriptedDrag::parse(bad, &error)) << bad;
+        EXPECT_NE(error.find("frame"), std::string::npos) << bad << " -> " << error;
+    }
+}
+
 TEST(ScriptedDrag, RefusesMalformedTextsSayingWhatIsWrong) {
     struct Case {
         const char* text;
@@ -52,7 +66,8 @@ TEST_F(DragPlayerTest, ADragIsPlayedAsMouseEventsThatReachTheGameAsAFingerFromTh
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     Input input;
     SdlInput events(*window, input);
-    DragPlayer player(*window, {*ScriptedDrag::parse("2 5 left@0.5"), *ScriptedDrag::parse("1 1 up@0.2")});
+    // One drag by its frame of the game screen, one by its time; they are played in the order they fall due.
+    DragPlayer player(*window, {*ScriptedDrag::parse("2 5 left@f30"), *ScriptedDrag::parse("1 1 up@0.2")});
     const auto centre = [](int row, int col) -> std::optional<Vec2> {
         if (row > 8 || col > 8)
             return std::nullopt;
@@ -66,7 +81,7 @@ TEST_F(DragPlayerTest, ADragIsPlayedAsMouseEventsThatReachTheGameAsAFingerFromTh
     std::vector<Seen> frames;
     for (int frame = 0; frame < 60; ++frame) {
         input.beginFrame();
-        player.update(frame / 60.0, centre);
+        player.update(frame / 60.0, static_cast<std::uint64_t>(frame), centre);
         events.pump();
         frames.push_back({input.wasFingerPressed(), input.isFingerHeld(), input.wasFingerReleased(),
                           input.x(), input.y()});
@@ -81,7 +96,7 @@ TEST_F(DragPlayerTest, ADragIsPlayedAsMouseEventsThatReachTheGameAsAFingerFromTh
     EXPECT_TRUE(frames[16].held);
     EXPECT_TRUE(frames[17].released);
     EXPECT_FLOAT_EQ(frames[17].y, 783);
-    // Then the one at 0.5 s: left from (335, 786).
+    // Then the one at frame 30: left from (335, 786).
     EXPECT_TRUE(frames[30].pressed);
     EXPECT_FLOAT_EQ(frames[30].x, 335);
     EXPECT_TRUE(frames[35].released);
@@ -102,7 +117,7 @@ TEST_F(DragPlayerTest, ADragOffTheBoardIsSkippedAndTheNextOneStillPlays) {
         return Vec2{100, 100};
     };
     input.beginFrame();
-    player.update(0, centre);
+    player.update(0, 0, centre);
     events.pump();
     EXPECT_TRUE(input.wasFingerPressed());
     EXPECT_FLOAT_EQ(input.x(), 100);
