@@ -176,6 +176,7 @@ std::string runLevelOut(HeadlessGame& headless, const LoseBuyStepPanelScript& of
     LevelRun& run = headless.run();
     const PassLevel& pass = headless.board().passLevel();
     const LevelManager& level = headless.game().level();
+    const DataManager& data = headless.game().data();
     GameClock& clock = headless.clock();
     const double until = clock.time() + kRunOutSeconds;
     double readySince = -1;
@@ -187,9 +188,11 @@ std::string runLevelOut(HeadlessGame& headless, const LoseBuyStepPanelScript& of
         if (offers.stopped())
             return "offer";
         // The board takes the next swap and nothing of the level is pending any more: no goal icon in
-        // the air and no pre-level booster still being presented.
+        // the air and no pre-level booster chosen and not yet presented, or still on its way.
+        const bool presenting = data.bSelectPlaySkill1 || data.bSelectPlaySkill2 || data.bSelectPlaySkill3 ||
+                                run.flags.bplayGameSkill || headless.boosters().presentation().Presenting();
         const bool waiting = !pass.isWinFlag && level.iNowMove > 0 && run.goals().flyCount == 0 &&
-                             !run.flags.bplayGameSkill && headless.driver().Ready();
+                             !presenting && headless.driver().Ready();
         if (!waiting)
             readySince = -1;
         else if (readySince < 0)

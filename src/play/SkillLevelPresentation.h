@@ -50,6 +50,9 @@ class SkillLevelPresentation final {
     // presentation guard and starts one sequence per booster in its order.
     void Start();
 
+    // Some presentation is still on its way (its flight, its badge, its special's landing).
+    bool Presenting() const { return sequences_.runningCount() > 0; }
+
     // How long the guard stays up for a set of choices.
     static double GuardSeconds(bool fiveMoves, bool lineSpecial, bool colourBomb, bool retryLine);
 

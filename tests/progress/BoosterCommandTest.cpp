@@ -70,6 +70,32 @@ TEST_F(BoosterCommandTest, AMalformedOrOffBoardBoosterExitsWith2) {
     EXPECT_EQ(play("--booster 'spoon 60 0'"), 2);
     EXPECT_EQ(play("--pre play4"), 2);
 }
+
+TEST_F(BoosterCommandTest, APreLevelBoosterAloneIsPresentedBeforeTheRunEnds) {
+    SettingsStore::open(save)->setInt("DB_iNowPassLevelID", 20);
+    ASSERT_EQ(play(""), 0);
+    const int fileMoves = out["moves"];
+    ASSERT_EQ(play("--pre play1"), 0);
+    EXPECT_EQ(out["pre"], nlohmann::json::parse(R"([{"name": "play1", "applied": true}])"));
+    EXPECT_EQ(out["moves"], fileMoves + 5);
+    EXPECT_EQ(out["result"], "playing");
+    EXPECT_EQ(stored("skill_play1"), 0);
+}
+
+// Level 3 won in eleven swaps: the first win pays a gold piece per star, a second win nothing more.
+TEST_F(BoosterCommandTest, TheFirstWinOfALevelEndsAsWonAndPaysItsGoldOnce) {
+    const std::string swaps = "--swap '7 4 right' --swap '0 2 right' --swap '1 6 up' --swap '2 8 up' "
+                              "--swap '0 3 up' --swap '6 1 up' --swap '1 4 up' --swap '0 5 right' "
+                              "--swap '6 4 right' --swap '6 5 right' --swap '2 3 up'";
+    ASSERT_EQ(play(swaps), 0);
+    ASSERT_EQ(out["result"], "won");
+    const int stars = out["stars"];
+    EXPECT_GT(stars, 0);
+    EXPECT_EQ(stored("db_gold"), stars);
+    ASSERT_EQ(play(swaps), 0);
+    EXPECT_EQ(out["result"], "won");
+    EXPECT_EQ(stored("db_gold"), stars) << "the stars were paid for already";
+}
 #endif
 
 } // namespace
