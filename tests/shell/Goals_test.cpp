@@ -1,8 +1,9 @@
-#include "PlayFixture.h"
+#include "LevelFixture.h"
 #include "board/GameLogic.h"
 #include "data/DbKeys.h"
 #include "platform/Node.h"
 #include "play/Bubble.h"
+#include "play/LevelRecord.h"
 #include "play/ResultCheck.h"
 #include "play/WinSequence.h"
 #include "ui/UI.h"
@@ -10,7 +11,7 @@
 namespace sl::test {
 namespace {
 
-using GoalsTest = PlayTest;
+using GoalsTest = LevelTest;
 
 // Beyond five goals there is no slot table: every counter keeps its default place.
 TEST_F(GoalsTest, CountersTakeTheirSlotsAndBeyondFiveKeepTheirDefaultPlace) {
@@ -45,19 +46,19 @@ TEST_F(GoalsTest, CountersTakeTheirSlotsAndBeyondFiveKeepTheirDefaultPlace) {
 }
 
 TEST_F(GoalsTest, TheReadyBannerHoldsMovesForASecondThenTheBoardTakesThem) {
-    stage.PlayText(LevelSpec{.pieces = kOneMoveBoard, .goals = {{"A", 3}}}.json(), "lv30.json", 30);
-    stage.clock.advanceFrame();
-    EXPECT_TRUE(stage.ui().IsOpen(UIPanelType::ReadyGo));
+    begin({.pieces = kOneMoveBoard, .goals = {{"A", 3}}});
+    headless->WaitForLevel();
+    EXPECT_TRUE(ui().IsOpen(UIPanelType::ReadyGo));
     seconds(0.9);
     EXPECT_FALSE(pass().isLevelStart);
     EXPECT_FALSE(board().logic().InputGatesOpen());
     seconds(0.2);
     EXPECT_TRUE(pass().isLevelStart);
-    ASSERT_TRUE(runUntil([this] { return stage.driver().Ready(); }, 2));
-    EXPECT_FALSE(stage.ui().IsOpen(UIPanelType::ReadyGo));
-    EXPECT_NE(stage.record.Get(LevelRecord::kStartTime), "0");
-    EXPECT_EQ(std::count(stage.sounds.begin(), stage.sounds.end(), "ui_infoboard_in"), 1);
-    EXPECT_EQ(std::count(stage.sounds.begin(), stage.sounds.end(), "ui_infoboard_out"), 1);
+    ASSERT_TRUE(runUntil([this] { return driver().Ready(); }, 2));
+    EXPECT_FALSE(ui().IsOpen(UIPanelType::ReadyGo));
+    EXPECT_NE(game().record().Get(LevelRecord::kStartTime), "0");
+    EXPECT_EQ(played("ui_infoboard_in"), 1);
+    EXPECT_EQ(played("ui_infoboard_out"), 1);
 }
 
 // The win waits for the last goal icon, and wins even though the only move was spent meanwhile.
@@ -103,7 +104,7 @@ TEST_F(GoalsTest, TwoIconsForACounterAtOneEndItBelowZeroAndWinOnce) {
     EXPECT_TRUE(pass().isWinFlag);
     seconds(1);
     EXPECT_EQ(events("2"), 1);
-    EXPECT_EQ(std::count(stage.sounds.begin(), stage.sounds.end(), "ui_box2"), 2);
+    EXPECT_EQ(played("ui_box2"), 2);
 }
 
 TEST_F(GoalsTest, PiecesOfAMetGoalAndOfNoGoalAreNotCounted) {
@@ -153,11 +154,11 @@ TEST_F(GoalsTest, OutOfMovesWithAGoalOpenTheResultCheckOpensTheContinueOffer) {
     ASSERT_TRUE(runUntil([this] { return run().offersOpened > 0; }, 5));
     EXPECT_TRUE(run().hud().isOpenLoseBuyStep);
     EXPECT_TRUE(level().iNowMove == 0);
-    EXPECT_TRUE(stage.data.bLoseTip);
+    EXPECT_TRUE(data().bLoseTip);
     EXPECT_EQ(run().flags.iLoseTipCount1, 30);
     EXPECT_EQ(run().flags.iLoseTipCount2, "B");
-    EXPECT_EQ(stage.data.iLoseTipCount1, 30);
-    EXPECT_EQ(stage.data.iLoseTipCount2, "B");
+    EXPECT_EQ(data().iLoseTipCount1, 30);
+    EXPECT_EQ(data().iLoseTipCount2, "B");
     // Starting the check again changes nothing: the offer is handled for this episode.
     run().result().OpenResultUI();
     seconds(2);
