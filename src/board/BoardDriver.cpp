@@ -33,7 +33,8 @@ bool BoardDriver::still() const {
 }
 
 bool BoardDriver::Ready() const {
-    return finger_.idle() && board_.logic().CanSelect() && still();
+    // CanSelect asks for a still board itself.
+    return finger_.idle() && board_.logic().CanSelect();
 }
 
 bool BoardDriver::WaitUntilReady(double maxSeconds) {
@@ -85,7 +86,7 @@ bool BoardDriver::AtRest() const {
 bool BoardDriver::RunToRest(double maxSeconds) {
     const double until = clock_.time() + maxSeconds;
     // A settle step ran on the still board and found nothing to do.
-    while (!(still() && board_.logic().Settled())) {
+    while (!(board_.logic().Settled() && still())) {
         if (clock_.time() >= until)
             return false;
         clock_.advanceFrame();

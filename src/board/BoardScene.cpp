@@ -117,6 +117,10 @@ std::string BoardScene::levelFile() const {
 }
 
 bool BoardScene::isCanUseSkill(bool isCheckShake) const {
+    return atRest(isCheckShake, false);
+}
+
+bool BoardScene::atRest(bool isCheckShake, bool checkFourShake) const {
     bool rest = true;
     candies_->CandyObjArray.forEach([&](const CandyObj& piece) {
         const Candy& candy = piece.candy;
@@ -133,7 +137,7 @@ bool BoardScene::isCanUseSkill(bool isCheckShake) const {
             break;
         }
         if (piece.IsHighShaking() || candy.isRemoveMove || !candy.isCanTouchMove ||
-            (isCheckShake && candy.isShake))
+            (isCheckShake && candy.isShake) || (checkFourShake && piece.IsFouronShaking()))
             rest = false;
     });
     tops_->TopObjArray.forEach([&](const TopObj& top) {

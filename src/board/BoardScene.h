@@ -79,6 +79,9 @@ class BoardScene final {
     // waiting, shaking, flying into a special or untouchable, and no top jumping or dropping; with
     // isCheckShake false the landing bounce is allowed.
     bool isCanUseSkill(bool isCheckShake) const;
+    // isCanUseSkill(true) with no piece shaking before a four's special either, in one pass: the
+    // board's stillness, tested every frame while the player may move.
+    bool isStill() const { return atRest(true, true); }
 
     // Checks the loaded level against what the board needs before anything is built.
     void checkLevel() const;
@@ -129,6 +132,7 @@ class BoardScene final {
     CalcScore& score() const { return *score_; }
 
   private:
+    bool atRest(bool isCheckShake, bool checkFourShake) const;
     Services services_;
     // The loaded level's visibleSize.
     const Size& size_;

@@ -103,18 +103,23 @@ void GameLogic::Update() {
     // A lift of the finger ends the drag even when the board was too busy to read it then.
     if (const Input* input = scene_.input(); input && (!input->isFingerHeld() || input->wasFingerReleased()))
         fingerLifted_ = true;
-    // Once settled, anything that starts moving unsettles the board again.
-    if (settled_ && !BoardStill())
+    // The finger is read only on a settled board: one the last settle step saw still with every gate
+    // open, with nothing seen moving since. A closed gate (a panel, a booster, the boss's attack, the
+    // after-move actions) may change the board behind it, so it unsettles the board too. The board is
+    // scanned only where it counts: at each settle step, and before a held finger is read.
+    const bool gatesOpen = !scene_.candies().CandyObjArray.empty() && !level.isWolfSkill && InputGatesOpen();
+    const Input* input = scene_.input();
+    const bool fingerDown = input && input->isFingerHeld();
+    if (!gatesOpen || (settled_ && fingerDown && !BoardStill()))
         settled_ = false;
-    // CandySelecter tests its gates first and does nothing while one is closed; testing them here
-    // spares its work while a move plays out.
-    if (settled_ && !scene_.candies().CandyObjArray.empty() && !level.isWolfSkill && InputGatesOpen())
+    else if (settled_)
         CandySelecter();
     if (level.present && !level.isRestChange && DelayUpdata()) {
-        const bool stillBefore = settled_ || BoardStill();
+        // A step that begins on a still board and finds something (a line, a fall) has the board
+        // moving again from the next frame on, which the test above or the next step sees.
+        const bool stillBefore = gatesOpen && BoardStill();
         SettleStep();
-        // Only a step that began and ended on a still board proves there is nothing left to find.
-        settled_ = stillBefore && BoardStill();
+        settled_ = stillBefore;
     }
 }
 

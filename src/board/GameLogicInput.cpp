@@ -45,15 +45,15 @@ bool GameLogic::AnyPieceBusy() const {
 }
 
 bool GameLogic::CanSelect() const {
-    return GameReday && settled_ && !scene_.candies().CandyObjArray.empty() && !AnyPieceBusy() &&
-           !scene_.passLevel().isWolfSkill && InputGatesOpen();
+    return GameReday && settled_ && !scene_.candies().CandyObjArray.empty() &&
+           !scene_.passLevel().isWolfSkill && InputGatesOpen() && BoardStill();
 }
 
 bool GameLogic::BoardStill() const {
     const DropController& drop = scene_.drop();
     // The flags first: they are cheap and, while a move plays out, usually set.
     return !scene_.remove().isChange && !isUserMove && !drop.isUserTransfer && !drop.nowUserTransfer &&
-           !drop.CheckingUserMove() && !AnyPieceBusy() && scene_.isCanUseSkill(true);
+           !drop.CheckingUserMove() && scene_.isStill();
 }
 
 bool GameLogic::Touchable(const CandyObj& piece) const {
