@@ -1,4 +1,4 @@
-#include "PlayFixture.h"
+#include "LevelFixture.h"
 #include "board/GameLogic.h"
 #include "platform/Node.h"
 #include "play/BossLevel.h"
@@ -9,7 +9,7 @@
 namespace sl::test {
 namespace {
 
-using BossTest = PlayTest;
+using BossTest = LevelTest;
 
 LevelSpec wolfLevel(int hp, int bout, std::vector<std::pair<std::string, int>> goals,
                     std::vector<std::pair<std::string, int>> attack) {
@@ -112,7 +112,7 @@ TEST_F(BossTest, OutOfMovesTheCharactersPlayTheirLoseAnimationAndTheMusicStopsOn
     run().result().PlayLoseAn(false);
     seconds(0.5);
     EXPECT_TRUE(run().result().buySetupDone);
-    EXPECT_EQ(std::count(stage.music.begin(), stage.music.end(), LevelMusic::Stop), 1);
+    EXPECT_EQ(std::count(tracks().begin(), tracks().end(), ""), 1);
     EXPECT_TRUE(run().boss().CharactersAnimating());
     // With moves back, nothing of the lose path runs.
     level().iNowMove = 5;

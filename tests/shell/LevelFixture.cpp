@@ -2,7 +2,6 @@
 
 #include "data/OpenLevel.h"
 #include "platform/Node.h"
-#include "shell/MusicController.h"
 #include "shell/Scene.h"
 #include "shell/SceneManager.h"
 #include "ui/BasePanel.h"
@@ -125,12 +124,10 @@ LevelTest::~LevelTest() = default;
 void LevelTest::begin(const LevelSpec& layout, int number) {
     std::unique_ptr<SettingsStore> save = headless ? copyOf(game().store()) : nullptr;
     headless.reset();
-    tracks_.clear();
     headless = std::make_unique<HeadlessGame>(HeadlessGame::Options{.dataDir = SUGARLANE_TEST_DATA_DIR,
                                                                     .store = std::move(save),
                                                                     .seed = 7,
                                                                     .answerPanels = answerPanels});
-    watchMusic();
     headless->Start(
         {.number = number, .text = layout.json(), .fileName = "lv" + std::to_string(number) + ".json"});
 }
@@ -139,14 +136,6 @@ void LevelTest::enter() {
     headless->WaitForLevel();
     ASSERT_TRUE(runUntil([this] { return pass().isLevelStart && driver().Ready(); }, 20))
         << "the level did not start";
-}
-
-void LevelTest::watchMusic() {
-    headless->clock().addHook([this](double) {
-        const std::string& track = game().music().track();
-        if (tracks_.empty() || tracks_.back() != track)
-            tracks_.push_back(track);
-    });
 }
 
 bool LevelTest::runUntil(const std::function<bool()>& done, double maxSeconds) {

@@ -111,8 +111,8 @@ class LevelTest : public ::testing::Test {
     int stored(std::string_view key) { return store().getInt(key, 0); }
     // How often a sound key of the "Audio" table was heard.
     int played(const std::string& sound);
-    // The music tracks started since the level's game screen came up, in order ("" a stop).
-    const std::vector<std::string>& tracks() const { return tracks_; }
+    // The music tracks asked for since start-up, in order ("" a stop).
+    const std::vector<std::string>& tracks() { return audio().musicAsked(); }
     // The track of the win, the map and a stop.
     static constexpr const char* kWinTrack = "music/2";
     static constexpr const char* kMapTrack = "music/1";
@@ -126,11 +126,6 @@ class LevelTest : public ::testing::Test {
     // Before begin(): the hint and unlock panels are left for the test to answer.
     bool answerPanels = true;
     std::unique_ptr<HeadlessGame> headless;
-
-  private:
-    void watchMusic();
-
-    std::vector<std::string> tracks_;
 };
 
 } // namespace sl::test

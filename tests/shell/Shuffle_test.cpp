@@ -1,4 +1,4 @@
-#include "PlayFixture.h"
+#include "LevelFixture.h"
 #include "board/CandyTips.h"
 #include "board/RemoveControlle.h"
 #include "board/SearchBoard.h"
@@ -15,7 +15,7 @@
 namespace sl::test {
 namespace {
 
-class ShuffleTest : public PlayTest {
+class ShuffleTest : public LevelTest {
   protected:
     // Puts these pieces on the board as they stand (rows top first).
     void lay(const std::vector<std::string>& rows) {
@@ -51,8 +51,8 @@ TEST_F(ShuffleTest, ADeadBoardGathersIsDealtAnewAndFliesOutWithAMove) {
     const auto before = keys();
     ASSERT_FALSE(hasMove());
     ASSERT_TRUE(runUntil([this] { return pass().isRestChange; }, 1));
-    const double start = stage.clock.time();
-    EXPECT_EQ(std::count(stage.sounds.begin(), stage.sounds.end(), "candy_shuffling"), 1);
+    const double start = headless->clock().time();
+    EXPECT_EQ(played("candy_shuffling"), 1);
     // The deal is judged at once: the pieces stand on their new cells, with a move among them.
     EXPECT_TRUE(hasMove());
     EXPECT_EQ(keys(), before);
@@ -65,7 +65,7 @@ TEST_F(ShuffleTest, ADeadBoardGathersIsDealtAnewAndFliesOutWithAMove) {
     EXPECT_LT(std::abs(first.node.position.y - gather.y), 0.7f);
     // Flown out to the new cells and lowered again.
     ASSERT_TRUE(runUntil([this] { return !pass().isRestChange; }, 5));
-    EXPECT_NEAR(stage.clock.time() - start,
+    EXPECT_NEAR(headless->clock().time() - start,
                 Reshuffle::kFlight + Reshuffle::kDeadBoardOut + Reshuffle::kBeforeRelease +
                     Reshuffle::kReleaseAfter,
                 0.05);
@@ -76,7 +76,7 @@ TEST_F(ShuffleTest, ADeadBoardGathersIsDealtAnewAndFliesOutWithAMove) {
     });
     EXPECT_EQ(level().iNowMove, moves);
     EXPECT_FALSE(run().losePanelRequested);
-    EXPECT_TRUE(stage.driver().WaitUntilReady(5));
+    EXPECT_TRUE(driver().WaitUntilReady(5));
 }
 
 TEST_F(ShuffleTest, TwoPiecesOfEachColourCanNeverMatchAndLoseAtOnce) {
@@ -104,12 +104,12 @@ TEST_F(ShuffleTest, TheShuffleBoosterWaitsForItsBannerToGatherAndToDeal) {
     play({.pieces = kOneMoveBoard, .goals = {{"E", 9}}});
     run().reshuffle().StartCheckStalemate(false);
     EXPECT_TRUE(pass().isRestChange);
-    EXPECT_EQ(std::count(stage.sounds.begin(), stage.sounds.end(), "candy_shuffle"), 1);
+    EXPECT_EQ(played("candy_shuffle"), 1);
     CandyShuffleParent& banner = run().reshuffle().banner();
     EXPECT_TRUE(banner.showing());
     EXPECT_TRUE(run().reshuffle().ShuffleOldPos.empty()) << "dealt before the banner opened";
     ASSERT_TRUE(runUntil([&] { return banner.candy_in; }, 2));
-    stage.clock.advanceFrame();
+    headless->frame();
     EXPECT_FALSE(run().reshuffle().ShuffleOldPos.empty());
     ASSERT_TRUE(runUntil([&] { return banner.candy_out; }, 3));
     ASSERT_TRUE(runUntil([this] { return !pass().isRestChange; }, 3));
@@ -118,10 +118,11 @@ TEST_F(ShuffleTest, TheShuffleBoosterWaitsForItsBannerToGatherAndToDeal) {
 }
 
 TEST_F(ShuffleTest, TheHintShowsAfterFiveIdleSecondsAndEveryFivePointOneAfter) {
-    stage.PlayText(LevelSpec{.pieces = kOneMoveBoard, .goals = {{"E", 9}}}.json(), "lv30.json", 30);
-    const double start = stage.clock.time();
+    begin({.pieces = kOneMoveBoard, .goals = {{"E", 9}}});
+    headless->WaitForLevel();
+    const double start = headless->clock().time();
     std::vector<double> shown;
-    run().showHint = [&] { shown.push_back(stage.clock.time() - start); };
+    run().showHint = [&] { shown.push_back(headless->clock().time() - start); };
     seconds(16);
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_NEAR(shown[0], 5.0, 0.02);
@@ -130,14 +131,15 @@ TEST_F(ShuffleTest, TheHintShowsAfterFiveIdleSecondsAndEveryFivePointOneAfter) {
     // A swap starts the idle time again.
     shown.clear();
     ASSERT_TRUE(swap(1, 2, MoveType::RIGHT));
-    const double swapped = stage.clock.time() - start;
+    const double swapped = headless->clock().time() - start;
     ASSERT_TRUE(runUntil([&] { return !shown.empty(); }, 8));
     EXPECT_GT(shown[0] - swapped, 4.9);
 }
 
 TEST_F(ShuffleTest, AHintDueDuringAReshuffleWaitsTwoSecondsAndTheMarkShowsOnTheBoard) {
-    stage.PlayText(LevelSpec{.pieces = kOneMoveBoard, .goals = {{"E", 9}}}.json(), "lv30.json", 30);
-    const double start = stage.clock.time();
+    begin({.pieces = kOneMoveBoard, .goals = {{"E", 9}}});
+    headless->WaitForLevel();
+    const double start = headless->clock().time();
     seconds(4.95);
     pass().isRestChange = true;
     seconds(0.1);
@@ -157,7 +159,7 @@ TEST_F(ShuffleTest, AHintDueDuringAReshuffleWaitsTwoSecondsAndTheMarkShowsOnTheB
             return shown;
         },
         3));
-    EXPECT_NEAR(stage.clock.time() - start, 7.0 + CandyTips::kFades * CandyTips::kFadeSeconds, 0.1);
+    EXPECT_NEAR(headless->clock().time() - start, 7.0 + CandyTips::kFades * CandyTips::kFadeSeconds, 0.1);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-#include "PlayFixture.h"
+#include "LevelFixture.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "data/DbKeys.h"
 #include "platform/Node.h"
+#include "platform/headless/ScriptedAds.h"
+#include "play/HintPanel.h"
 #include "play/LevelRecord.h"
 #include "play/UnlookPanel.h"
 #include "play/WinScreen.h"
@@ -16,7 +18,7 @@
 namespace sl::test {
 namespace {
 
-class WinTest : public PlayTest {
+class WinTest : public LevelTest {
   protected:
     // The one-move board with a goal its move meets, and low star thresholds: the swap alone earns
     // three stars.
@@ -28,39 +30,49 @@ class WinTest : public PlayTest {
                 .star2 = 20,
                 .star3 = 50};
     }
-    void winLevel(int number, int moves = 3) {
-        play(winnable(moves), number);
+    // The swap that wins, then frames until the win screen's next button shows.
+    void win() {
         ASSERT_TRUE(swap(1, 2, MoveType::RIGHT));
         ASSERT_TRUE(runUntil([this] { return run().winScreen().nextShown; }, 60)) << "no win screen";
+    }
+    void winLevel(int number, int moves = 3) {
+        play(winnable(moves), number);
+        win();
     }
     Node& winNode(const std::string& path) {
         Node* node = run().winScreen().Find(path);
         EXPECT_NE(node, nullptr) << path;
         return *node;
     }
-    void click(const std::string& path) {
-        Button* button = run().winScreen().ButtonAt(path);
+    // The screen being left stays until the next frame, so a second tap in the same frame reaches it.
+    void clickWin(const std::string& path) { clickWin(run().winScreen(), path); }
+    void clickWin(WinScreen& screen, const std::string& path) {
+        Button* button = screen.ButtonAt(path);
         ASSERT_NE(button, nullptr) << path;
         button->click();
     }
-    int count(const std::vector<std::string>& list, const std::string& item) const {
-        return static_cast<int>(std::count(list.begin(), list.end(), item));
-    }
+    ScriptedAds& ads() { return headless->ads(); }
 };
 
 TEST_F(WinTest, ALevelGoesFromTheLastGoalToTheWinScreenWithItsStars) {
-    winLevel(30);
+    begin(winnable());
+    // Start-up switched the daily tasks on; the win switches them on again from level 25 on.
+    store().setInt(DbKeys::DB_ChallengeOpen, 0);
+    const int gold = user().getGold();
+    enter();
+    const std::size_t tracksBefore = tracks().size();
+    win();
     const LevelManager& lv = level();
     EXPECT_EQ(lv.iStarResult, 3);
     EXPECT_TRUE(lv.isPlayTipWinUI);
-    EXPECT_FALSE(stage.ui().IsOpen(UIPanelType::TipWin));
+    EXPECT_FALSE(ui().IsOpen(UIPanelType::TipWin));
     // The banner saved the result, which the firing saved again with the bonus points.
     EXPECT_EQ(stored(DbKeys::DB_LevelStar_(30)), 3);
     EXPECT_EQ(stored(DbKeys::DB_LevelScore_(30)), lv.LevelScore);
-    EXPECT_EQ(stage.user().iNowPassLevelID, 30);
-    EXPECT_EQ(stage.leaderboard.bestScore(WinScreen::kLeaderboard), lv.LevelScore);
+    EXPECT_EQ(user().iNowPassLevelID, 30);
+    EXPECT_EQ(leaderboard().bestScore(WinScreen::kLeaderboard), lv.LevelScore);
     // Three first-time stars: three gold, shown on the win screen.
-    EXPECT_EQ(stage.user().getGold(), 3);
+    EXPECT_EQ(user().getGold(), gold + 3);
     EXPECT_EQ(winNode("Gold/GoldText").text, "+3");
     EXPECT_EQ(winNode("Score/ScoreText").text, std::to_string(lv.LevelScore));
     EXPECT_EQ(run().winScreen().starsShown, 3);
@@ -72,13 +84,16 @@ TEST_F(WinTest, ALevelGoesFromTheLastGoalToTheWinScreenWithItsStars) {
     // Everything of the level slid away.
     EXPECT_FLOAT_EQ(board().screenPlay().position.y, WinScreen::kSlideTo);
     for (const char* sound : {"cheer", "ui_win", "ui_winStar_1", "ui_winStar_2", "ui_winStar_3"})
-        EXPECT_EQ(count(stage.sounds, sound), 1) << sound;
-    ASSERT_GE(stage.music.size(), 2u);
-    EXPECT_EQ(stage.music.front(), LevelMusic::Win);
-    EXPECT_EQ(stage.music.back(), LevelMusic::Stop);
+        EXPECT_EQ(played(sound), 1) << sound;
+    // The win's music, then silence on the win screen.
+    const std::vector<std::string> won(tracks().begin() + static_cast<std::ptrdiff_t>(tracksBefore),
+                                       tracks().end());
+    ASSERT_GE(won.size(), 2u);
+    EXPECT_EQ(won.front(), kWinTrack);
+    EXPECT_EQ(won.back(), "");
     // One level record, complete.
-    ASSERT_EQ(stage.analytics.records().size(), 1u);
-    const auto& record = stage.analytics.records().front();
+    ASSERT_EQ(analytics().records().size(), 1u);
+    const auto& record = analytics().records().front();
     EXPECT_EQ(record.at(LevelRecord::kWin), "1");
     EXPECT_EQ(record.at(LevelRecord::kStars), "3");
     EXPECT_EQ(record.at(LevelRecord::kGoals), "A#0");
@@ -88,7 +103,7 @@ TEST_F(WinTest, ALevelGoesFromTheLastGoalToTheWinScreenWithItsStars) {
     EXPECT_EQ(events("GoogleRewardGBForWin"), 1);
     // From level 25 on the daily tasks switch on, and today's task panel is due.
     EXPECT_EQ(stored(DbKeys::DB_ChallengeOpen), 1);
-    EXPECT_EQ(stored(DbKeys::DB_OpenChallengeUI(stage.deviceClock.dayStamp())), 1);
+    EXPECT_EQ(stored(DbKeys::DB_OpenChallengeUI(headless->deviceClock().dayStamp())), 1);
 }
 
 TEST_F(WinTest, SpecialsLeftOnTheBoardGoOffBeforeTheMovesBecomeSpecials) {
@@ -129,7 +144,6 @@ TEST_F(WinTest, AFloorCoverLevelCountsItsOpenCellsAndIsWonWhenNoneIsLeft) {
 // The moves left become specials on the candidate cells, one every 0.2 s, and the counter shows one
 // less each time; with 7 moves and only 3 candidates, 3 become specials.
 TEST_F(WinTest, TheBonusPhaseConvertsAsManyPiecesAsThereAreCandidates) {
-    stage.hud = &hud;
     play({.pieces = kOneMoveBoard, .goals = {{"B", 99}}});
     // Only three cells still hold plain pieces; colour bombs without a special are no candidates.
     int kept = 0;
@@ -144,25 +158,29 @@ TEST_F(WinTest, TheBonusPhaseConvertsAsManyPiecesAsThereAreCandidates) {
     ASSERT_EQ(kept, 3);
     pass().isWinFlag = true;
     level().iNowMove = 7;
-    hud.shown.clear();
+    const double start = headless->clock().time();
     run().win().OverGameCalc();
-    seconds(1.5);
-    EXPECT_EQ(run().win().converted, 3);
-    ASSERT_GE(hud.shown.size(), 4u);
-    const std::vector<std::pair<int, double>> expected{{6, 0.0}, {5, 0.2}, {4, 0.4}, {3, 0.6}};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(hud.shown[i].first, expected[i].first);
-        EXPECT_NEAR(hud.shown[i].second, expected[i].second, 1e-9);
+    // Each count the display's move counter shows, and when.
+    std::vector<std::pair<std::string, double>> shown{{hud().text(GamePanelUI::kMovesText), 0}};
+    while (headless->clock().time() < start + 1.5) {
+        headless->frame();
+        if (const std::string now = hud().text(GamePanelUI::kMovesText); now != shown.back().first)
+            shown.emplace_back(now, headless->clock().time() - start);
     }
-    EXPECT_EQ(hud.shown.size(), 4u);
+    EXPECT_EQ(run().win().converted, 3);
+    const std::vector<std::pair<std::string, double>> expected{
+        {"6", 0.0}, {"5", 0.2}, {"4", 0.4}, {"3", 0.6}};
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i].first, expected[i].first);
+        EXPECT_NEAR(shown[i].second, expected[i].second, 1.0 / 60 + 1e-6) << shown[i].first;
+    }
     // The bonus phase takes nothing from the move counter itself.
     EXPECT_EQ(level().iNowMove, 7);
 }
 
 TEST_F(WinTest, WithNoMovesLeftTheBonusConvertsNothingAndFiresHalfASecondLater) {
-    play(winnable(1));
-    ASSERT_TRUE(swap(1, 2, MoveType::RIGHT));
-    ASSERT_TRUE(runUntil([this] { return run().winScreen().nextShown; }, 60));
+    winLevel(30, 1);
     EXPECT_EQ(run().win().converted, 0);
     EXPECT_EQ(run().win().iMove, 0);
 }
@@ -203,29 +221,39 @@ TEST_F(WinTest, TheKindOfARemainingMoveFollowsBoardSizeMovesAndScore) {
 
 TEST_F(WinTest, FirstTimeStarsPayOneGoldEachAndAReplayPaysNothing) {
     play(winnable());
+    const int gold = user().getGold();
     level().iStarResult = 3;
-    stage.store->setInt(DbKeys::DB_GoogleRewardGBForWin(30, 1), 1);
+    store().setInt(DbKeys::DB_GoogleRewardGBForWin(30, 1), 1);
     run().winScreen().GoogleRewardGBForWin();
-    EXPECT_EQ(stage.user().getGold(), 2);
+    EXPECT_EQ(user().getGold(), gold + 2);
     EXPECT_EQ(run().winScreen().goldShown, 2);
     EXPECT_EQ(stored(DbKeys::DB_GoogleRewardGBForWin(30, 2)), 1);
     EXPECT_EQ(stored(DbKeys::DB_GoogleRewardGBForWin(30, 3)), 1);
     run().winScreen().goldShown = 0;
     run().winScreen().GoogleRewardGBForWin();
-    EXPECT_EQ(stage.user().getGold(), 2);
+    EXPECT_EQ(user().getGold(), gold + 2);
     EXPECT_EQ(run().winScreen().goldShown, 0);
     level().iStarResult = 0;
     run().winScreen().GoogleRewardGBForWin();
-    EXPECT_EQ(stage.user().getGold(), 2);
+    EXPECT_EQ(user().getGold(), gold + 2);
     EXPECT_EQ(events("GoogleRewardGBForWin"), 1);
 }
 
 TEST_F(WinTest, PassingLevelFiveWithTheShuffleLockedOpensTheUnlockPanelFirst) {
-    stage.hud = &hud;
-    stage.store->setInt(DbKeys::DB_SkillOpen_(4), 1);
-    play(winnable(), 5);
+    // The unlock panel is claimed here; the level's hint is closed by hand.
+    answerPanels = false;
+    begin(winnable(), 5);
+    ASSERT_EQ(stored(DbKeys::DB_SkillOpen_(4)), 1) << "a fresh save starts with the shuffle locked";
+    headless->WaitForLevel();
+    ASSERT_TRUE(runUntil([] { return HintPanel::panel && HintPanel::panel->inFront(); }, 5));
+    seconds(1);
+    click(*HintPanel::panel, "bg_ft/OKButton");
+    ASSERT_TRUE(runUntil([this] { return driver().Ready(); }, 5));
+    Node& shuffle = *hud().SkillButtonOf(Put_SkillType::skill_xipai);
+    EXPECT_EQ(shuffle.findChild("Icon")->picture, "UI/icon/lock");
+
     ASSERT_TRUE(swap(1, 2, MoveType::RIGHT));
-    ASSERT_TRUE(runUntil([this] { return stage.ui().IsOpen(UIPanelType::Unlook); }, 60));
+    ASSERT_TRUE(runUntil([this] { return ui().IsOpen(UIPanelType::Unlook); }, 60));
     EXPECT_EQ(stored(DbKeys::DB_SkillOpen_(4)), 0);
     EXPECT_EQ(run().flags.FreeDropsID, 2);
     EXPECT_FALSE(run().winScreen().built() && winNode("NextButton").visible);
@@ -234,97 +262,100 @@ TEST_F(WinTest, PassingLevelFiveWithTheShuffleLockedOpensTheUnlockPanelFirst) {
     UnlookPanel& panel = *UnlookPanel::panel;
     EXPECT_EQ(panel.detail.Icon_Image->sprite(), "Img/ShowIcon/boosters_icon_2");
     EXPECT_TRUE(panel.detail.S_ClaimButton_Button->node().visible);
+    EXPECT_NE(hud().node().clip, "GamePanelUI/hide");
     panel.detail.S_ClaimButton_Button->click();
-    EXPECT_EQ(hud.unlocked, std::vector<int>{2});
-    EXPECT_EQ(hud.hides, 1);
+    // The shuffle's button works from now on, and the win presentation goes on with the display
+    // hiding.
+    EXPECT_EQ(shuffle.findChild("Icon")->picture, "UI/icon/shuffle");
+    EXPECT_TRUE(game().ui().canvas()->get<Button>(shuffle)->interactable);
+    EXPECT_EQ(hud().node().clip, "GamePanelUI/hide");
     ASSERT_TRUE(runUntil([this] { return run().winScreen().nextShown; }, 10));
-    EXPECT_FALSE(stage.ui().IsOpen(UIPanelType::Unlook));
-    EXPECT_EQ(count(stage.sounds, "reward"), 1);
+    EXPECT_FALSE(ui().IsOpen(UIPanelType::Unlook));
+    EXPECT_EQ(played("reward"), 1);
 }
 
 TEST_F(WinTest, PassingLevelFiveAgainOrWithTheShuffleOpenGoesStraightToTheWinScreen) {
-    stage.store->setInt(DbKeys::DB_SkillOpen_(4), 0);
-    winLevel(5);
+    begin(winnable(), 5);
+    store().setInt(DbKeys::DB_SkillOpen_(4), 0);
+    enter();
+    win();
     EXPECT_EQ(run().flags.FreeDropsID, 0);
+    EXPECT_FALSE(ui().IsOpen(UIPanelType::Unlook));
 }
 
 TEST_F(WinTest, NextAfterLevelTwoStartsLevelThreeAndAfterLevelThreeGoesToTheMap) {
     winLevel(2);
-    click("NextButton");
-    ASSERT_EQ(stage.scenes, std::vector<EnumSceneType>{EnumSceneType::GameScene});
-    EXPECT_EQ(stage.data.iSelectNowLv, 3);
+    const std::string successes = DbKeys::FB_successnum(headless->deviceClock().dayStamp());
+    WinScreen& screen = run().winScreen();
+    clickWin(screen, "NextButton");
+    EXPECT_TRUE(changingScreen());
+    EXPECT_EQ(data().iSelectNowLv, 3);
     EXPECT_FALSE(level().isNetLoadOver);
     EXPECT_TRUE(UserManager::NowOverLevelOpenUI);
-    EXPECT_EQ(stored(DbKeys::FB_successnum(stage.deviceClock.dayStamp())), 1);
-    EXPECT_EQ(stage.store->getString(DbKeys::FB_Leveltype, ""), "normal");
-    EXPECT_EQ(stage.music.back(), LevelMusic::Map);
+    EXPECT_EQ(stored(successes), 1);
+    EXPECT_EQ(store().getString(DbKeys::FB_Leveltype, ""), "normal");
+    EXPECT_EQ(tracks().back(), kMapTrack);
     // A second tap changes nothing.
-    click("NextButton");
-    EXPECT_EQ(stage.scenes.size(), 1u);
+    clickWin(screen, "NextButton");
+    EXPECT_EQ(stored(successes), 1);
+    // The game screen comes up again, on level 3.
+    EXPECT_EQ(screenAfterChange(), EnumSceneType::GameScene);
+    headless->WaitForLevel();
+    EXPECT_EQ(level().iLevelIndex, 3);
 
-    stage.scenes.clear();
     winLevel(3);
-    click("NextButton");
-    EXPECT_EQ(stage.scenes, std::vector<EnumSceneType>{EnumSceneType::LevelScene});
-    EXPECT_EQ(stage.data.iSelectNowLv, 3);
+    clickWin("NextButton");
+    EXPECT_EQ(data().iSelectNowLv, 3);
+    EXPECT_EQ(screenAfterChange(), EnumSceneType::LevelScene);
 }
 
 TEST_F(WinTest, ExitGoesToTheMapAndLeavingKeepsTheInterstitialBookkeeping) {
-    stage.store->setInt(DbKeys::DB_iNowPassLevelID, 20);
-    stage.user().LoadFromStore();
-    winLevel(12);
-    click("ExitButton");
-    EXPECT_EQ(stage.scenes, std::vector<EnumSceneType>{EnumSceneType::LevelScene});
+    begin(winnable(), 12);
+    store().setInt(DbKeys::DB_iNowPassLevelID, 20);
+    user().LoadFromStore();
+    enter();
+    win();
+    clickWin("ExitButton");
     EXPECT_EQ(events("WinUI:W_Exit:Level_12"), 1);
-    EXPECT_EQ(stored(DbKeys::DB_PayWinInterstitialLastTime), static_cast<int>(stage.deviceClock.now()));
-    EXPECT_FALSE(stage.user().OpenNewLevel);
+    EXPECT_EQ(stored(DbKeys::DB_PayWinInterstitialLastTime), static_cast<int>(headless->deviceClock().now()));
+    EXPECT_FALSE(user().OpenNewLevel);
+    EXPECT_EQ(screenAfterChange(), EnumSceneType::LevelScene);
 }
 
+// The free video goes through the game's video manager: counted among the day's videos, and granted
+// for the win screen's own completion only.
 TEST_F(WinTest, TheFreeVideoPaysFiveGoldOnceAndWithoutAVideoTheTapDoesNothing) {
     winLevel(30);
     ASSERT_TRUE(winNode("FreeButton").visible);
-    const int gold = stage.user().getGold();
-    stage.ads.setReady(false);
-    click("FreeButton");
-    EXPECT_TRUE(stage.ads.showing().empty());
-    stage.ads.setReady(true);
-    click("FreeButton");
-    ASSERT_EQ(stage.ads.showing(), std::vector<std::string>{"winPlay"});
+    const int gold = user().getGold();
+    ads().setReady(false);
+    clickWin("FreeButton");
+    EXPECT_TRUE(ads().showing().empty());
+    ads().setReady(true);
+    clickWin("FreeButton");
+    ASSERT_EQ(ads().showing(), std::vector<std::string>{"winPlay"});
     EXPECT_EQ(run().winScreen().indexads, 1);
-    ASSERT_TRUE(stage.ads.finish());
-    EXPECT_EQ(stage.user().getGold(), gold + 5);
+    ASSERT_TRUE(ads().finish());
+    EXPECT_EQ(user().getGold(), gold + 5);
+    EXPECT_EQ(game().pay().VideosToday(), 1);
     EXPECT_EQ(stored(DbKeys::DB_GoogleRewardFreeeBtn(30)), 1);
     EXPECT_FALSE(winNode("FreeButton").visible);
     EXPECT_EQ(events("ResAdForWinUI"), 1);
     seconds(1);
     EXPECT_EQ(winNode("Gold/GoldText").text, "+ 8");
-    // A completion for another place, or a second one, grants nothing.
+    // A second completion, or another screen's, grants nothing.
     run().winScreen().OnVideoCompleted("winPlay");
-    EXPECT_EQ(stage.user().getGold(), gold + 5);
-}
-
-TEST_F(WinTest, WithTheVideoDispatcherTheFreeVideoIsGrantedThroughItAndCounted) {
-    PayManager pay(stage.data, stage.level, stage.user(), stage.ads, stage.deviceClock);
-    pay.SetVideoReward("winPlay", [] { LevelRun::action->winScreen().ResAdForWinUI(); });
-    winLevel(30);
-    const int gold = stage.user().getGold();
-    stage.ads.setReady(true);
-    click("FreeButton");
-    ASSERT_EQ(stage.ads.showing(), std::vector<std::string>{"winPlay"});
-    ASSERT_TRUE(stage.ads.finish());
-    EXPECT_EQ(stage.user().getGold(), gold + 5);
-    EXPECT_EQ(pay.VideosToday(), 1);
-    EXPECT_FALSE(winNode("FreeButton").visible);
-    // Another screen's completion is not the win screen's.
-    pay.VideoCallBack("loseBuyStep");
-    EXPECT_EQ(stage.user().getGold(), gold + 5);
+    game().pay().VideoCallBack("loseBuyStep");
+    EXPECT_EQ(user().getGold(), gold + 5);
 }
 
 TEST_F(WinTest, AReplayWithTheVideoTakenAndNoNewStarsOffersNoFreeButton) {
-    stage.store->setInt(DbKeys::DB_GoogleRewardFreeeBtn(30), 1);
+    begin(winnable());
+    store().setInt(DbKeys::DB_GoogleRewardFreeeBtn(30), 1);
     for (int star = 1; star <= 3; ++star)
-        stage.store->setInt(DbKeys::DB_GoogleRewardGBForWin(30, star), 1);
-    winLevel(30);
+        store().setInt(DbKeys::DB_GoogleRewardGBForWin(30, star), 1);
+    enter();
+    win();
     EXPECT_FALSE(winNode("FreeButton").visible);
     EXPECT_FLOAT_EQ(winNode("NextButton").position.x, -150 + WinScreen::kNextShift);
 }

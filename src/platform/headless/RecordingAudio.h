@@ -28,11 +28,14 @@ class RecordingAudio final : public AudioOutput {
     // The track last asked for ("" after a stop) and whether it was asked to loop.
     const std::string& music() const { return music_; }
     bool musicLoops() const { return musicLoops_; }
+    // Every track asked for, in order, with "" for each stop.
+    const std::vector<std::string>& musicAsked() const { return musicAsked_; }
     void clear() { effects_.clear(); }
 
   private:
     std::vector<std::string> effects_;
     std::string music_;
+    std::vector<std::string> musicAsked_;
     bool musicLoops_ = false;
     std::set<std::string> unknown_;
     bool effectsMuted_ = false;
