@@ -75,9 +75,9 @@ class GameLogic final {
     // Nothing on the board moves, removes or is being resolved: no busy piece, no removal or swap
     // under way, no transfer of the player's move (belts, pipes, launchers) running or being checked.
     bool BoardStill() const;
-    // A settle step has run on the still board and found nothing more to do, and nothing has moved
-    // since. Until then the finger is not read: a conveyor, pipe or launcher step leaves pieces at
-    // rest for a frame or two before the settle step finds the lines they made, and a drag read in
+    // The last settle step saw the board still with every input gate open, and nothing has been seen
+    // moving since. Until then the finger is not read: a conveyor, pipe or launcher step leaves pieces
+    // at rest for a frame or two before the settle step finds the lines they made, and a drag read in
     // those frames would start a swap the removal then swallows.
     bool Settled() const { return settled_; }
 
