@@ -3,7 +3,10 @@
 #include "board/CandySpawner.h"
 #include "data/DataManager.h"
 #include "play/BoosterEffects.h"
+#include "play/CandyShuffleParent.h"
 #include "play/PlayFlags.h"
+#include "play/Reshuffle.h"
+#include "progress/BuySkillPanel.h"
 #include "ui/UI.h"
 
 #include <algorithm>
@@ -19,25 +22,28 @@ const LevelSpec kBoard{.pieces = kOneMoveBoard, .goals = {{"A", 30}}};
 TEST_F(InLevelBoosters, TappingTheArmedSpoonAgainDisarmsItWithoutSpending) {
     playWithBoosters(kBoard);
     own(Put_SkillType::skill_spoon, 2);
+    EXPECT_TRUE(noneArmedShown());
 
     tapButton(Put_SkillType::skill_spoon);
-    EXPECT_TRUE(boosters->bskill_spoon);
-    EXPECT_TRUE(boosters->bskill_spoon_Switch);
-    EXPECT_EQ(hud->lifted, Put_SkillType::skill_spoon);
-    EXPECT_EQ(hud->remark, stage.data.dDataLanguage.get("SKILLREMARK1", "English"));
+    EXPECT_TRUE(boosters().bskill_spoon);
+    EXPECT_TRUE(boosters().bskill_spoon_Switch);
+    EXPECT_TRUE(armedShown(Put_SkillType::skill_spoon));
+    EXPECT_EQ(hud().part(GamePanelUI::kSkillBg).findChild("Remark")->text, language("SKILLREMARK1"));
+    EXPECT_EQ(hud().part(GamePanelUI::kSkillBg).findChild("Icon")->picture, "UI/icon/spoon");
     // Armed: the board takes no swap and the hint waits.
     EXPECT_FALSE(board().logic().InputGatesOpen());
 
     tapButton(Put_SkillType::skill_spoon);
-    EXPECT_FALSE(boosters->bskill_spoon);
-    EXPECT_FALSE(boosters->bskill_spoon_Switch);
-    EXPECT_EQ(hud->lifted, Put_SkillType::NONE);
+    EXPECT_FALSE(boosters().bskill_spoon);
+    EXPECT_FALSE(boosters().bskill_spoon_Switch);
+    EXPECT_TRUE(noneArmedShown());
+    EXPECT_EQ(buttonOf(Put_SkillType::skill_spoon).parent(), &hud().part(GamePanelUI::kSkillBar));
     EXPECT_EQ(owned(Put_SkillType::skill_spoon), 2);
     EXPECT_TRUE(board().logic().InputGatesOpen());
     // A tap on a piece now is no booster's.
     tapCell(2, 2);
     EXPECT_TRUE(removed_.empty());
-    EXPECT_FALSE(stage.analytics.has("Level:BuySpoon:Level_30"));
+    EXPECT_FALSE(analytics().has("Level:BuySpoon:Level_30"));
 }
 
 TEST_F(InLevelBoosters, TheDropperRefusesAStripedPieceTheSpoonDestroysItAndFiresItsStripe) {
@@ -50,28 +56,30 @@ TEST_F(InLevelBoosters, TheDropperRefusesAStripedPieceTheSpoonDestroysItAndFires
     tapButton(Put_SkillType::skill_dropper);
     tapCell(2, 2);
     // Refused: armed but inactive, nothing spent, nothing taken.
-    EXPECT_TRUE(boosters->bskill_spoon);
-    EXPECT_FALSE(boosters->bskill_spoon_Switch);
+    EXPECT_TRUE(boosters().bskill_spoon);
+    EXPECT_FALSE(boosters().bskill_spoon_Switch);
     EXPECT_EQ(owned(Put_SkillType::skill_dropper), 1);
     EXPECT_FALSE(run().flags.bSkillIng);
     seconds(2);
     EXPECT_TRUE(removed_.empty());
     tapButton(Put_SkillType::skill_dropper);
-    EXPECT_FALSE(boosters->bskill_spoon);
+    EXPECT_FALSE(boosters().bskill_spoon);
 
     const int score = level().LevelScore;
     tapButton(Put_SkillType::skill_spoon);
     tapCell(2, 2);
     EXPECT_EQ(owned(Put_SkillType::skill_spoon), 0);
     EXPECT_TRUE(run().flags.bSkillIng);
-    EXPECT_FALSE(boosters->bskill_spoon);
-    EXPECT_TRUE(stage.analytics.has("Level:BuySpoon:Level_30"));
+    EXPECT_FALSE(boosters().bskill_spoon);
+    EXPECT_TRUE(analytics().has("Level:BuySpoon:Level_30"));
     ASSERT_TRUE(settle());
     // The stripe went off along its row.
     for (int col = 0; col < 5; ++col)
         EXPECT_TRUE(removedAt(2, col)) << col;
     EXPECT_GT(level().LevelScore, score);
-    EXPECT_EQ(std::count(stage.sounds.begin(), stage.sounds.end(), "item_spoon"), 1);
+    EXPECT_EQ(played("item_spoon"), 1);
+    // None left: the spoon's badge shows the shop's add mark.
+    EXPECT_EQ(buttonOf(Put_SkillType::skill_spoon).findChild("SkilliNumber")->picture, "UI/hud/add");
 }
 
 TEST_F(InLevelBoosters, TheDropperTakesEveryPieceOfTheChosenKeyAndTheChosenOneLast) {
@@ -93,7 +101,7 @@ TEST_F(InLevelBoosters, TheDropperTakesEveryPieceOfTheChosenKeyAndTheChosenOneLa
             taken.push_back(cell);
     ASSERT_EQ(static_cast<int>(taken.size()), pieces);
     EXPECT_EQ(taken.back(), std::make_pair(2, 1));
-    EXPECT_FALSE(boosters->bskill_spoon_Switch);
+    EXPECT_FALSE(boosters().bskill_spoon_Switch);
 }
 
 TEST_F(InLevelBoosters, TheBrushTakesItsColumnAndRowButNotTheFountainNorTheChains) {
@@ -105,11 +113,11 @@ TEST_F(InLevelBoosters, TheBrushTakesItsColumnAndRowButNotTheFountainNorTheChain
     tapButton(Put_SkillType::skill_brush);
     tapCell(2, 2);
     // Armed while the trails sweep.
-    EXPECT_TRUE(boosters->bskill_spoon);
+    EXPECT_TRUE(boosters().bskill_spoon);
     seconds(BoosterEffects::kBrushSweep - 0.1);
     EXPECT_TRUE(removed_.empty());
     ASSERT_TRUE(settle());
-    EXPECT_FALSE(boosters->bskill_spoon);
+    EXPECT_FALSE(boosters().bskill_spoon);
     EXPECT_EQ(owned(Put_SkillType::skill_brush), 0);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(removedAt(2, i), i != 0) << "row, column " << i;
@@ -138,34 +146,39 @@ TEST_F(InLevelBoosters, TheCreamMakesARandomSpecialAndTheShuffleAsksTheLevelRunT
     EXPECT_EQ(BoosterEffects::CreamSkill(79), SkillType::L_SKILL);
     EXPECT_EQ(BoosterEffects::CreamSkill(80), SkillType::T_SKILL);
 
-    std::vector<bool> asked;
-    boosters->StartCheckStalemate = [&](bool bauto) { asked.push_back(bauto); };
+    // The game screen hands the shuffle to its level run's reshuffle, banner and all.
     own(Put_SkillType::skill_xipai, 1);
+    ASSERT_TRUE(settle());
     tapButton(Put_SkillType::skill_xipai);
     tapCell(0, 0);
-    EXPECT_EQ(asked, std::vector<bool>{false});
+    EXPECT_TRUE(pass().isRestChange);
+    EXPECT_TRUE(run().reshuffle().banner().showing());
+    EXPECT_EQ(played("candy_shuffle"), 1);
     EXPECT_EQ(owned(Put_SkillType::skill_xipai), 0);
-    EXPECT_FALSE(boosters->bskill_spoon);
-    EXPECT_TRUE(stage.analytics.has("Level:BuyRefresh:Level_30"));
+    EXPECT_FALSE(boosters().bskill_spoon);
+    EXPECT_TRUE(analytics().has("Level:BuyRefresh:Level_30"));
 }
 
 TEST_F(InLevelBoosters, NoneOwnedOpensTheShopALockedButtonDoesNothing) {
     playWithBoosters(kBoard);
     own(Put_SkillType::skill_brush, 0);
-    stage.ui().RegisterPanel(UIPanelType::BuySkill, [] { return std::make_unique<BasePanel>(); });
     tapButton(Put_SkillType::skill_brush);
-    EXPECT_FALSE(boosters->bskill_spoon);
-    EXPECT_TRUE(stage.ui().IsOpen(UIPanelType::BuySkill));
-    EXPECT_EQ(stage.data.OpenBuySkillSwitchIconType, static_cast<int>(Put_SkillType::skill_brush));
-    stage.ui().ClosePanel(false);
+    EXPECT_FALSE(boosters().bskill_spoon);
+    EXPECT_TRUE(ui().IsOpen(UIPanelType::BuySkill));
+    ASSERT_NE(BuySkillPanel::panel, nullptr);
+    EXPECT_EQ(BuySkillPanel::panel->type(), Put_SkillType::skill_brush);
+    EXPECT_EQ(data().OpenBuySkillSwitchIconType, static_cast<int>(Put_SkillType::skill_brush));
+    ui().ClosePanel(false);
     seconds(0.5);
 
     own(Put_SkillType::skill_cream, 3);
-    stage.store->setInt(DbKeys::DB_SkillOpen_(5), 1);
-    const std::size_t taps = hud->clicked.size();
+    store().setInt(DbKeys::DB_SkillOpen_(5), 1);
+    const int taps = played("button");
     tapButton(Put_SkillType::skill_cream);
-    EXPECT_FALSE(boosters->bskill_spoon);
-    EXPECT_EQ(hud->clicked.size(), taps);
+    EXPECT_FALSE(boosters().bskill_spoon);
+    // No press animation either: its tap sound never played.
+    EXPECT_EQ(played("button"), taps);
+    EXPECT_TRUE(noneArmedShown());
     EXPECT_EQ(owned(Put_SkillType::skill_cream), 3);
 }
 

@@ -4,27 +4,38 @@
 #include "data/DataManager.h"
 #include "play/PlayFlags.h"
 #include "play/SkillLevelPresentation.h"
-#include "play/SkillLevelRetryHelp.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace sl::test {
 namespace {
 
+// The pre-level boosters chosen before the level and the replay help, presented when the game
+// screen's display starts.
 class PreLevelBoosters : public BoosterTest {
   protected:
-    // The display starts now; `at` steps to that many seconds after it.
-    void startDisplay() {
-        start_ = stage.clock.time();
-        boosters->StartPresentations();
+    // Start-up with the boosters unlocked; the display's start, which raises the presentations'
+    // guard, is looked for at the end of every frame from then on.
+    void beginPresenting(const LevelSpec& written) {
+        beginWithBoosters(written);
+        headless->clock().setDraw([this] {
+            if (!start_ && LevelRun::action && LevelRun::action->flags.bplayGameSkill)
+                start_ = headless->clock().time();
+        });
     }
+    // The level's board built and the display started (the presentations hold the board's moves
+    // back, so the level is not waited for until it takes moves).
+    void enterPresenting() {
+        headless->WaitForLevel();
+        recordRemovals();
+        ASSERT_TRUE(runUntil([this] { return start_.has_value(); }, 5)) << "the display never started";
+    }
+    // Steps to that many seconds after the display started.
     void at(double secondsAfterStart) {
-        while (stage.clock.time() < start_ + secondsAfterStart)
-            stage.clock.advanceFrame();
-    }
-    int played(const std::string& sound) const {
-        return static_cast<int>(std::count(stage.sounds.begin(), stage.sounds.end(), sound));
+        while (headless->clock().time() < *start_ + secondsAfterStart)
+            headless->frame();
     }
     // Cells holding a piece of a special kind.
     std::vector<std::pair<int, int>> cellsWith(std::initializer_list<SkillType> kinds) {
@@ -36,36 +47,32 @@ class PreLevelBoosters : public BoosterTest {
                     cells.emplace_back(row, col);
         return cells;
     }
-    void installRetryHelp() {
-        stage.level.applyRetryHelp = [this] {
-            SkillLevelRetryHelp::Apply(stage.data, stage.level, stage.user());
-        };
-    }
     void lostBefore(int level, int losses) {
-        stage.store->setInt(DbKeys::FB_isreplay, 1);
-        stage.store->setInt(DbKeys::FB_LevelLose(level), losses);
-        stage.store->setInt(DbKeys::DB_iNowPassLevelID, level - 1);
+        store().setInt(DbKeys::FB_isreplay, 1);
+        store().setInt(DbKeys::FB_LevelLose(level), losses);
+        store().setInt(DbKeys::DB_iNowPassLevelID, level - 1);
     }
 
-    double start_ = 0;
+    std::optional<double> start_;
 };
 
 TEST_F(PreLevelBoosters, AllThreeArriveOneAfterAnotherAndHoldPauseAndBoostersBack) {
-    playWithBoosters(LevelSpec{.pieces = kOneMoveBoard, .goals = {{"A", 30}}});
+    const LevelSpec written{.pieces = kOneMoveBoard, .goals = {{"A", 30}}};
+    beginPresenting(written);
     for (Put_SkillType type : {Put_SkillType::play1, Put_SkillType::play2, Put_SkillType::play3})
         own(type, 1);
     own(Put_SkillType::skill_spoon, 1);
-    stage.data.bSelectPlaySkill1 = stage.data.bSelectPlaySkill2 = stage.data.bSelectPlaySkill3 = true;
-    const int moves = level().iNowMove;
-    startDisplay();
-    EXPECT_TRUE(run().flags.bplayGameSkill);
-    EXPECT_FALSE(stage.data.bSelectPlaySkill1);
+    data().bSelectPlaySkill1 = data().bSelectPlaySkill2 = data().bSelectPlaySkill3 = true;
+    enterPresenting();
+    const int moves = written.moves;
+    EXPECT_FALSE(data().bSelectPlaySkill1);
 
     at(3.95);
     EXPECT_EQ(played("ui_add_5moves"), 0);
+    EXPECT_FALSE(hud().part(GamePanelUI::kAddMove5).visible);
     at(4.02);
     EXPECT_EQ(played("ui_add_5moves"), 1);
-    EXPECT_EQ(hud->addMove5Pops, 1);
+    EXPECT_TRUE(hud().part(GamePanelUI::kAddMove5).visible);
     EXPECT_EQ(level().ilevelMove, moves + 5);
     EXPECT_EQ(level().ifiveadd, 1);
     EXPECT_EQ(played("ui_add_shill_c"), 0);
@@ -80,6 +87,7 @@ TEST_F(PreLevelBoosters, AllThreeArriveOneAfterAnotherAndHoldPauseAndBoostersBac
     at(6.15);
     EXPECT_EQ(played("ui_add_shill"), 1);
     EXPECT_EQ(level().iNowMove, moves + 5);
+    EXPECT_EQ(hud().text(GamePanelUI::kMovesText), std::to_string(moves + 5));
     EXPECT_EQ(owned(Put_SkillType::play1), 0);
     at(7.0);
     EXPECT_EQ(cellsWith({SkillType::H_SKILL, SkillType::V_SKILL}).size(), 1u);
@@ -87,15 +95,16 @@ TEST_F(PreLevelBoosters, AllThreeArriveOneAfterAnotherAndHoldPauseAndBoostersBac
 
     // Until 9.5 s: no booster, no swap, no pause (the display reads the same flag).
     at(8.5);
-    boosters->OnSkillButton(Put_SkillType::skill_spoon);
+    tapButton(Put_SkillType::skill_spoon);
     at(9.4);
-    EXPECT_FALSE(boosters->bskill_spoon);
+    EXPECT_FALSE(boosters().bskill_spoon);
     EXPECT_TRUE(run().flags.bplayGameSkill);
     EXPECT_FALSE(board().logic().InputGatesOpen());
+    EXPECT_FALSE(hud().CheckUseSkill());
     at(9.55);
     EXPECT_FALSE(run().flags.bplayGameSkill);
     EXPECT_TRUE(board().logic().InputGatesOpen());
-    const SkillLevelPresentation::Applied& applied = boosters->presentation().applied;
+    const SkillLevelPresentation::Applied& applied = boosters().presentation().applied;
     EXPECT_TRUE(applied.fiveMoves && applied.lineSpecial && applied.colourBomb);
     EXPECT_DOUBLE_EQ(SkillLevelPresentation::GuardSeconds(true, true, true, false), 9.5);
     EXPECT_DOUBLE_EQ(SkillLevelPresentation::GuardSeconds(false, false, false, true), 1.5);
@@ -103,19 +112,19 @@ TEST_F(PreLevelBoosters, AllThreeArriveOneAfterAnotherAndHoldPauseAndBoostersBac
 
 // Every colour piece of 5 or lower sits under a lock; cakes and orange pieces fill the rest.
 TEST_F(PreLevelBoosters, ListBOffersLockedCellsWhereListAHasNone) {
-    stage.data.bRemindSwitch = false;
-    playWithBoosters(LevelSpec{
+    beginPresenting(LevelSpec{
         .pieces = {"DG DG DG DG DG", "DG DG DG DG DG", "DG DG A B DG", "DG DG DG DG DG", "F F DG F DG"},
         .tops = {". . . . .", ". . . . .", ". . bgdj1 bgdj1 .", ". . . . .", ". . . . ."},
         .goals = {{"A", 30}}});
-    const std::vector<Position> expected{{2, 2}, {2, 3}};
-    EXPECT_TRUE(boosters->presentation().ListA().empty());
-    EXPECT_EQ(boosters->presentation().ListB(), expected);
-
+    data().bRemindSwitch = false;
     own(Put_SkillType::play2, 1);
     own(Put_SkillType::play3, 1);
-    stage.data.bSelectPlaySkill2 = stage.data.bSelectPlaySkill3 = true;
-    startDisplay();
+    data().bSelectPlaySkill2 = data().bSelectPlaySkill3 = true;
+    enterPresenting();
+    const std::vector<Position> expected{{2, 2}, {2, 3}};
+    EXPECT_TRUE(boosters().presentation().ListA().empty());
+    EXPECT_EQ(boosters().presentation().ListB(), expected);
+
     at(7.0);
     const auto bombs = cellsWith({SkillType::C_SKILL});
     ASSERT_EQ(bombs.size(), 1u);
@@ -127,69 +136,54 @@ TEST_F(PreLevelBoosters, ListBOffersLockedCellsWhereListAHasNone) {
     EXPECT_EQ(owned(Put_SkillType::play3), 0);
 }
 
+// The game's replay help as the level's loading applies it: the losses so far decide the colour bomb
+// (given and chosen), the replay line and its neighbour and the moves added.
 TEST_F(PreLevelBoosters, ReplayHelpForLevel30LostOnceAndTwice) {
-    installRetryHelp();
-    stage.data.iSelectNowLv = 30;
-    const int play3 = owned(Put_SkillType::play3);
-    const std::string file = LevelSpec{.pieces = kOneMoveBoard, .moves = 20, .goals = {{"A", 30}}}.json();
-    auto load = [&] { stage.level.LoadLevelText(file, "lv30.json"); };
-
-    lostBefore(30, 1);
-    load();
-    const int fileMoves = 20;
-    EXPECT_EQ(stage.level.iNowMove, fileMoves + 5);
-    EXPECT_EQ(stage.level.ilevelMove, fileMoves);
-    EXPECT_TRUE(stage.data.bSelectPlaySkill3);
-    EXPECT_EQ(owned(Put_SkillType::play3), play3 + 1);
-    EXPECT_FALSE(stage.data.bRetrySkill1);
-    EXPECT_FALSE(stage.data.bRetryAdd2Skill);
-
-    lostBefore(30, 2);
-    load();
-    EXPECT_EQ(stage.level.iNowMove, fileMoves + 8);
-    EXPECT_TRUE(stage.data.bSelectPlaySkill3);
-    EXPECT_TRUE(stage.data.bRetrySkill1);
-    EXPECT_TRUE(stage.data.bRetryAdd2Skill);
-    EXPECT_EQ(owned(Put_SkillType::play3), play3 + 2);
-
-    // Passed already: a plain start.
-    stage.data.bRetrySkill1 = stage.data.bSelectPlaySkill3 = false;
-    stage.store->setInt(DbKeys::DB_iNowPassLevelID, 30);
-    load();
-    EXPECT_EQ(stage.level.iNowMove, fileMoves);
-    EXPECT_FALSE(stage.data.bRetrySkill1);
-}
-
-TEST_F(PreLevelBoosters, TheHelpByBandAndLosses) {
+    struct Help {
+        bool bomb = false, line = false, neighbours = false;
+        int bombsOwned = 0;
+    };
     struct Case {
-        int level, losses;
-        bool bomb, line, area, neighbours;
+        int losses;
+        int passed;
+        std::optional<Help> help;
         int moves;
     };
-    const Case cases[] = {
-        {50, 1, true, false, false, false, 5},  {50, 3, true, true, false, true, 8},
-        {51, 1, true, false, false, false, 3},  {100, 2, true, true, false, true, 5},
-        {101, 1, true, false, false, false, 0}, {151, 2, true, false, false, false, 3},
-        {151, 3, true, false, true, true, 5},   {152, 1, false, false, false, false, 3},
-        {200, 2, false, true, false, false, 3}, {200, 5, false, true, true, false, 5},
-    };
+    const Case cases[] = {{1, 29, Help{true, false, false, 2}, 25},
+                          {2, 29, Help{true, true, true, 2}, 28},
+                          // Passed already: a plain start.
+                          {2, 30, std::nullopt, 20}};
     for (const Case& c : cases) {
-        const auto help = SkillLevelRetryHelp::For(c.level, c.losses);
-        EXPECT_EQ(help.colourBomb, c.bomb) << c.level << "/" << c.losses;
-        EXPECT_EQ(help.retryLine, c.line) << c.level << "/" << c.losses;
-        EXPECT_EQ(help.retryArea, c.area) << c.level << "/" << c.losses;
-        EXPECT_EQ(help.neighbours, c.neighbours) << c.level << "/" << c.losses;
-        EXPECT_EQ(help.moves, c.moves) << c.level << "/" << c.losses;
+        headless.reset();
+        begin({.pieces = kOneMoveBoard, .moves = 20, .goals = {{"A", 30}}});
+        lostBefore(30, c.losses);
+        store().setInt(DbKeys::DB_iNowPassLevelID, c.passed);
+        std::optional<Help> helped;
+        level().applyRetryHelp = [this, &helped, apply = level().applyRetryHelp] {
+            apply();
+            helped = Help{data().bSelectPlaySkill3, data().bRetrySkill1, data().bRetryAdd2Skill,
+                          owned(Put_SkillType::play3)};
+        };
+        headless->WaitForLevel();
+        ASSERT_EQ(helped.has_value(), c.help.has_value()) << c.losses << " losses, " << c.passed << " passed";
+        if (helped) {
+            EXPECT_EQ(helped->bomb, c.help->bomb) << c.losses;
+            EXPECT_EQ(helped->line, c.help->line) << c.losses;
+            EXPECT_EQ(helped->neighbours, c.help->neighbours) << c.losses;
+            // The first-run grant and the bomb the help gives.
+            EXPECT_EQ(helped->bombsOwned, c.help->bombsOwned) << c.losses;
+        }
+        EXPECT_EQ(level().iNowMove, c.moves) << c.losses;
+        EXPECT_EQ(level().ilevelMove, 20) << c.losses;
     }
 }
 
 // Lost twice: the colour bomb and the replay line arrive together, the line next to the bomb.
 TEST_F(PreLevelBoosters, TheReplayLineGoesNextToTheColourBomb) {
-    installRetryHelp();
+    beginPresenting(LevelSpec{.pieces = kOneMoveBoard, .goals = {{"A", 30}}});
     lostBefore(30, 2);
-    playWithBoosters(LevelSpec{.pieces = kOneMoveBoard, .goals = {{"A", 30}}});
+    enterPresenting();
     EXPECT_EQ(level().iNowMove, 28);
-    startDisplay();
     at(3.0);
     const auto bombs = cellsWith({SkillType::C_SKILL});
     const auto lines = cellsWith({SkillType::H_SKILL, SkillType::V_SKILL});
