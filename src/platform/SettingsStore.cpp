@@ -25,24 +25,48 @@ int exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-// Why an opened file is not ours, or nothing. An empty database is a new save; one with tables is
-// ours only when it has the settings table and nothing else.
-std::optional<std::string> foreignDatabase(sqlite3* db) {
+// The text of column 0 of every row a query returns, or the SQLite error message.
+struct Column {
+    std::vector<std::string> rows;
+    std::optional<std::string> error;
+};
+
+Column readColumn(sqlite3* db, const char* sql) {
+    Column column;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr) !=
-        SQLITE_OK)
-        return std::string(sqlite3_errmsg(db));
-    std::optional<std::string> why;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        column.error = sqlite3_errmsg(db);
+        return column;
+    }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        if (std::string_view(table ? table : "") != "settings")
-            why = "it holds a table '" + std::string(table ? table : "") + "'";
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        column.rows.emplace_back(text ? text : "");
     }
-    if (rc != SQLITE_DONE && !why)
-        why = std::string(sqlite3_errmsg(db));
+    if (rc != SQLITE_DONE)
+        column.error = sqlite3_errmsg(db);
     sqlite3_finalize(stmt);
-    return why;
+    return column;
+}
+
+// Why an opened file is not ours, or nothing. A database without tables is a new save (as one is
+// before its first write); one with tables is ours only when it holds the settings table of our
+// shape and nothing else.
+std::optional<std::string> foreignDatabase(sqlite3* db) {
+    const Column tables = readColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (tables.error)
+        return tables.error;
+    for (const std::string& table : tables.rows)
+        if (table != "settings")
+            return "it holds a table '" + table + "'";
+    if (tables.rows.empty())
+        return std::nullopt;
+    const Column columns = readColumn(db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid");
+    if (columns.error)
+        return columns.error;
+    if (columns.rows != std::vector<std::string>{"key", "kind", "value"})
+        return std::string("its table 'settings' is not a table of saved values");
+    return std::nullopt;
 }
 
 } // namespace
@@ -61,6 +85,8 @@ std::filesystem::path SettingsStore::defaultPath() {
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& file) {
     const std::string name = file.string();
     std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw DataError(name, "", "is a folder, not a save");
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
     // Create the file private to the player before SQLite touches it; its journal files take the
@@ -84,7 +110,12 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& 
         throw DataError(name, "", "not a Sugarlane save (" + *why + "); it was left untouched");
     }
     std::unique_ptr<SettingsStore> store(new SettingsStore(db, name));
-    if (exec(db, "PRAGMA journal_mode=WAL") != SQLITE_OK || exec(db, "PRAGMA synchronous=FULL") != SQLITE_OK)
+    if (exec(db, "PRAGMA synchronous=FULL") != SQLITE_OK)
+        store->fail("cannot set up durable writes");
+    // A new save gets its table before the switch to WAL, in one journalled transaction: a kill at
+    // any point leaves either a database without tables (taken as a new save again) or a save.
+    store->createTable();
+    if (exec(db, "PRAGMA journal_mode=WAL") != SQLITE_OK)
         store->fail("cannot set up durable writes");
     store->prepare();
     return store;
@@ -97,6 +128,7 @@ std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
         throw DataError(":memory:", "", "cannot create an in-memory store");
     }
     std::unique_ptr<SettingsStore> store(new SettingsStore(db, ":memory:"));
+    store->createTable();
     store->prepare();
     return store;
 }
@@ -114,11 +146,14 @@ void SettingsStore::fail(const std::string& what) const {
     throw DataError(location_, "", what + " (" + sqlite3_errmsg(db_) + ")");
 }
 
-void SettingsStore::prepare() {
+void SettingsStore::createTable() {
     if (exec(db_,
              "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
              "value NOT NULL) WITHOUT ROWID") != SQLITE_OK)
         fail("cannot create the settings table");
+}
+
+void SettingsStore::prepare() {
     auto prep = [this](const char* sql, sqlite3_stmt** out) {
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) != SQLITE_OK)
             fail(std::string("cannot prepare ") + sql);

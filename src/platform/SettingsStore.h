@@ -55,6 +55,7 @@ class SettingsStore final {
 
   private:
     SettingsStore(sqlite3* db, std::string location);
+    void createTable();
     void prepare();
     sqlite3_stmt* readValue(std::string_view key, Kind kind) const;
     void write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bind);

@@ -2,12 +2,10 @@
 
 #include "platform/DataError.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <ostream>
-#include <sqlite3.h>
 #include <vector>
 
 namespace sl {
@@ -16,33 +14,19 @@ namespace {
 
 using Kind = SettingsStore::Kind;
 
-// "file:" URI of a path, so the file can be opened immutable (no journal, no lock files beside it).
-std::string fileUri(const std::filesystem::path& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : std::filesystem::absolute(path).string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    return uri + "?immutable=1";
-}
-
-bool existsNonEmpty(const std::filesystem::path& save) {
+// Nothing in the save's place yet: no file, or an empty one (a save just before its first value).
+bool noSaveYet(const std::filesystem::path& save) {
     std::error_code ec;
-    return std::filesystem::exists(save, ec) && std::filesystem::file_size(save, ec) > 0 && !ec;
+    const auto status = std::filesystem::status(save, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return true;
+    return status.type() == std::filesystem::file_type::regular &&
+           std::filesystem::file_size(save, ec) == 0 && !ec;
 }
 
-// The store of a save that exists, or nothing (with the reason written to err) when it cannot be used.
+// The store of a save that exists, or nothing (with the reason written to err) when it cannot be
+// used. The store checks what the file is before it changes anything in it.
 std::unique_ptr<SettingsStore> openExisting(const std::filesystem::path& save, std::ostream& err) {
-    if (auto why = SaveTool::whyNotASave(save)) {
-        err << save.string() << ": " << *why << "; it was left untouched\n";
-        return nullptr;
-    }
     try {
         return SettingsStore::open(save);
     } catch (const DataError& e) {
@@ -105,50 +89,9 @@ std::string SaveTool::escape(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> SaveTool::whyNotASave(const std::filesystem::path& save) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(save, ec))
-        return "is a folder, not a save";
-    if (!existsNonEmpty(save))
-        return std::nullopt;
-    sqlite3* db = nullptr;
-    const std::string uri = fileUri(save);
-    std::optional<std::string> why;
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-        why = std::string("cannot be read (") + (db ? sqlite3_errmsg(db) : "out of memory") + ")";
-        sqlite3_close(db);
-        return why;
-    }
-    // A save holds its values in one table "settings" with the columns key, kind and value.
-    sqlite3_stmt* columns = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid", -1, &columns,
-                           nullptr) != SQLITE_OK) {
-        why = std::string("is not a Sugarlane save (") + sqlite3_errmsg(db) + ")";
-    } else {
-        std::string names;
-        int rc;
-        while ((rc = sqlite3_step(columns)) == SQLITE_ROW) {
-            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns, 0));
-            names += std::string(name ? name : "") + ",";
-        }
-        if (rc != SQLITE_DONE)
-            why = std::string("is not a Sugarlane save (") + sqlite3_errmsg(db) + ")";
-        else if (names != "key,kind,value,")
-            why = "is a database, but not a Sugarlane save (it has no table of saved values)";
-    }
-    sqlite3_finalize(columns);
-    sqlite3_close(db);
-    return why;
-}
-
 int SaveTool::dump(const std::filesystem::path& save, std::ostream& out, std::ostream& err) {
-    if (!existsNonEmpty(save)) {
-        if (auto why = whyNotASave(save)) {
-            err << save.string() << ": " << *why << "\n";
-            return kNoSave;
-        }
-        return kOk; // no save yet: nothing to show, and nothing is created
-    }
+    if (noSaveYet(save))
+        return kOk; // nothing to show, and nothing is created
     auto store = openExisting(save, err);
     if (!store)
         return kNoSave;
@@ -160,13 +103,8 @@ int SaveTool::dump(const std::filesystem::path& save, std::ostream& out, std::os
 
 int SaveTool::get(const std::filesystem::path& save, std::string_view key, std::ostream& out,
                   std::ostream& err) {
-    if (!existsNonEmpty(save)) {
-        if (auto why = whyNotASave(save)) {
-            err << save.string() << ": " << *why << "\n";
-            return kNoSave;
-        }
+    if (noSaveYet(save))
         return kAbsent;
-    }
     auto store = openExisting(save, err);
     if (!store)
         return kNoSave;
@@ -181,15 +119,11 @@ int SaveTool::get(const std::filesystem::path& save, std::string_view key, std::
 int SaveTool::set(const std::filesystem::path& save, std::string_view key, std::string_view value,
                   std::optional<Kind> kind, std::ostream& out, std::ostream& err) {
     (void)out;
-    if (auto why = whyNotASave(save)) {
-        err << save.string() << ": " << *why << "; it was left untouched\n";
-        return kNoSave;
-    }
     // Check the value against the kind before the store is opened, so a bad value never creates a
     // save either.
     std::unique_ptr<SettingsStore> store;
     Kind target = kind.value_or(Kind::Int);
-    if (existsNonEmpty(save)) {
+    if (!noSaveYet(save)) {
         store = openExisting(save, err);
         if (!store)
             return kNoSave;

@@ -35,10 +35,6 @@ class SaveTool final {
     static std::string_view kindName(SettingsStore::Kind kind);
     // Tab, line feed and backslash as \t, \n and \\, so each value stays on its line.
     static std::string escape(std::string_view text);
-
-    // Why the file cannot be used as a save; nothing when it is one (or is empty, as a save is just
-    // after it was created). Reads the file without changing it.
-    static std::optional<std::string> whyNotASave(const std::filesystem::path& save);
 };
 
 } // namespace sl

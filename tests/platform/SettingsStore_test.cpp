@@ -92,6 +92,37 @@ TEST_F(SettingsStoreFile, AWriteSurvivesAKillRightAfterItReturns) {
     EXPECT_EQ(store->getString("DB_language", ""), "Korean");
 }
 
+// What a kill leaves when it lands while a new save is first written: the file created, possibly
+// switched to WAL, but no table yet.
+void leaveAnUnfinishedSave(const std::filesystem::path& file, bool switchedToWal) {
+    std::filesystem::create_directories(file.parent_path());
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        if (switchedToWal)
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
+TEST_F(SettingsStoreFile, ASaveWhoseFirstWriteWasCutShortIsTakenAsANewSave) {
+    for (bool switchedToWal : {false, true}) {
+        std::filesystem::remove_all(dir_);
+        leaveAnUnfinishedSave(path_, switchedToWal);
+        {
+            auto store = SettingsStore::open(path_);
+            EXPECT_TRUE(store->entries().empty());
+            store->setInt("db_gold", 30);
+        }
+        EXPECT_EQ(SettingsStore::open(path_)->getInt("db_gold", 0), 30) << "WAL: " << switchedToWal;
+    }
+}
+
 TEST_F(SettingsStoreFile, AFileThatIsNotASaveIsReportedAndLeftUntouched) {
     std::filesystem::create_directories(path_.parent_path());
     const std::string content = "these are my notes, not a save\n";

@@ -3,12 +3,14 @@
 #include "progress/SaveTool.h"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sqlite3.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace sl::test {
 namespace {
@@ -146,6 +148,44 @@ TEST_F(SaveToolTest, AnotherProgramsDatabaseIsNotASaveEither) {
     EXPECT_NE(err.str().find("not a Sugarlane save"), std::string::npos) << err.str();
     EXPECT_EQ(readFile(save), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save.parent_path()), {}), 1);
+}
+
+// A child that writes through the game's store and is killed before it closes it, so the values
+// live in the write-ahead log only; with table = false it is killed before the first table exists.
+void killWhileWriting(const std::filesystem::path& save, bool table) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (table) {
+            auto store = SettingsStore::open(save);
+            store->setInt("db_gold", 75);
+        } else {
+            std::filesystem::create_directories(save.parent_path());
+            sqlite3* db = nullptr;
+            sqlite3_open(save.c_str(), &db);
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        }
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
+TEST_F(SaveToolTest, ASaveLeftByAKilledGameIsReadAsItWas) {
+    // Killed while the new save was first written: a database with no table yet is a new save.
+    killWhileWriting(save, false);
+    EXPECT_EQ(dump(), SaveTool::kOk) << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(set("db_gold", "5"), SaveTool::kOk) << err.str();
+    EXPECT_EQ(get("db_gold"), SaveTool::kOk);
+    EXPECT_EQ(out.str(), "5\n");
+
+    // Killed with its last values still in the write-ahead log beside the file.
+    std::filesystem::remove_all(save.parent_path());
+    killWhileWriting(save, true);
+    EXPECT_EQ(dump(), SaveTool::kOk) << err.str();
+    EXPECT_EQ(out.str(), "db_gold\tint\t75\n");
 }
 
 #ifdef SUGARLANE_CLI_BINARY
