@@ -274,6 +274,41 @@ TEST(Refill, NeverLaysFourNewEqualPiecesInALineButMayLayThree) {
     EXPECT_TRUE(sawThree) << "three new equal pieces in a line are allowed";
 }
 
+TEST(Refill, NeverCompletesFourWithThisTicksNewPiecesWhereverItStandsInTheLine) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> as; // offsets (row, col) the refill has just given A
+    };
+    const std::vector<Case> cases{
+        {"three above", {{1, 0}, {2, 0}, {3, 0}}},
+        {"three below", {{-1, 0}, {-2, 0}, {-3, 0}}},
+        {"three right", {{0, 1}, {0, 2}, {0, 3}}},
+        {"three left", {{0, -1}, {0, -2}, {0, -3}}},
+        {"one below, two above", {{-1, 0}, {1, 0}, {2, 0}}},
+        {"one left, two right", {{0, -1}, {0, 1}, {0, 2}}},
+        {"two below, one above", {{-2, 0}, {-1, 0}, {1, 0}}},
+        {"two left, one right", {{0, -2}, {0, -1}, {0, 1}}},
+    };
+    const std::string planned = "A";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardFixture f;
+        f.pieces(". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . . . . .\n. . . . . . .\n. . . . . . .\n"
+                 ". . . . . . .");
+        f.build();
+        f.spawnKeys({"A", "B", "C", "D"});
+        CandySpawner& candies = f.candies();
+        candies.ClearCandyDropObjArray();
+        for (auto [dr, dc] : c.as)
+            candies.CandyDropObjArray.at(3 + dr, 3 + dc) = &planned;
+        for (int draw = 0; draw < 30; ++draw) {
+            candies.DestroyCandy(3, 3);
+            candies.createAndDropObjByPoint(1, 3, 3, CandyObj::kStraight);
+            EXPECT_NE(f.at(3, 3), "A");
+        }
+    }
+}
+
 TEST(Refill, WithOneKeyGivesUpAfterTenDrawsAndKeepsIt) {
     LogCapture log;
     BoardFixture f;

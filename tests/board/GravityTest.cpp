@@ -307,6 +307,45 @@ TEST(Portal, AnExitWithCellsAboveStillTakesNoRefillFromAbove) {
     EXPECT_EQ(f.candies().CandyAt(1, 1), traveller);
 }
 
+TEST(Portal, AnExitTakesOnlyFromTheEntranceOfItsOwnPair) {
+    BoardFixture f;
+    // The entrance of pair 2 comes first in the search; the exit of pair 1 must pass it by.
+    f.pieces(R"(
+        A x B C
+        B _ A B
+        A B A A
+    )");
+    f.top(R"(
+        I/2 .   . I/1
+        .   O/1 . .
+        .   O/2 . .
+    )");
+    f.build();
+    CandyObj* otherPair = f.candies().CandyAt(2, 0);
+    CandyObj* ownPair = f.candies().CandyAt(2, 3);
+    pass(f);
+    EXPECT_EQ(f.candies().CandyAt(1, 1), ownPair);
+    EXPECT_EQ(f.candies().CandyAt(2, 0), otherPair) << "the other pair's entrance keeps its piece";
+}
+
+TEST(Portal, AnExitInTheTopRowTakesNoRefillButItsEntrancesPiece) {
+    BoardFixture f;
+    f.pieces(R"(
+        A _ B
+        B A C
+        A B A
+    )");
+    f.top(R"(
+        I/1 O/1 .
+        .   .   .
+        .   .   .
+    )");
+    f.build();
+    CandyObj* traveller = f.candies().CandyAt(2, 0);
+    pass(f);
+    EXPECT_EQ(f.candies().CandyAt(2, 1), traveller);
+}
+
 TEST(Settle, DropPassWaitsWhileASpecialHoldsTheBoardOrAReshuffleRuns) {
     BoardFixture f;
     f.pieces(kFiveByThree);

@@ -73,6 +73,28 @@ TEST(Drag, FortyPixelsPickNothingAndFortyPointZeroOnePicksTheNeighbour) {
     EXPECT_EQ(f.level.iNowMove, 19);
 }
 
+TEST(Drag, VerticallyFortyPixelsPickNothingAndFortyPointZeroOnePicksTheNeighbour) {
+    // Either way the A of row 1 and the B above it change places and row 2 lines up.
+    struct Case {
+        const char* name;
+        int row;
+        float down; // screen pixels, y grows downward
+    };
+    for (const Case& c : {Case{"up", 1, -1}, Case{"down", 2, 1}}) {
+        SCOPED_TRACE(c.name);
+        BoardFixture f;
+        started(f, kTwoWays);
+        const Vec2 at = pressAt(f, c.row, 1);
+        moveTo(f, {at.x, at.y + c.down * 40});
+        EXPECT_FALSE(f.board().logic().Selected);
+        EXPECT_EQ(f.level.iNowMove, 20);
+        moveTo(f, {at.x, at.y + c.down * 40.01f});
+        EXPECT_TRUE(f.board().logic().Selected);
+        EXPECT_EQ(f.at(2, 1), "A");
+        EXPECT_EQ(f.level.iNowMove, 19);
+    }
+}
+
 TEST(Drag, AnEqualDiagonalCountsAsVertical) {
     BoardFixture f;
     started(f, kTwoWays);
@@ -207,6 +229,34 @@ TEST(Swap, AFenceOnTheLowerSideOfTheUpperCellBlocksTheSwapBothWays) {
         EXPECT_EQ(f.level.iNowMove, 20);
         EXPECT_EQ(f.sounds.count("switch_sound_2"), 0u);
         EXPECT_FLOAT_EQ(dragged->node.rotation, 0);
+    }
+}
+
+TEST(Swap, OnlyTheFenceSideBetweenTheTwoCellsBlocksAVerticalSwap) {
+    // The fence stands on the lower cell of the pair rows 1 and 2: its upper side walls the pair
+    // off both ways; its lower side faces row 0 and lets both swaps through.
+    struct Case {
+        const char* sides;
+        int row;
+        MoveType direction;
+        bool blocked;
+    };
+    for (const Case& c : {Case{"1000", 1, MoveType::UP, true}, Case{"1000", 2, MoveType::DOWN, true},
+                          Case{"0100", 1, MoveType::UP, false}, Case{"0100", 2, MoveType::DOWN, false}}) {
+        SCOPED_TRACE(std::string(c.sides) + (c.direction == MoveType::UP ? " up" : " down"));
+        BoardFixture f;
+        f.pieces(kTwoWays).spawnKeys({"DG"}).top(std::string(R"(
+            . . . .
+            . . . .
+            . SZ1:)") + c.sides + R"( . .
+            . . . .
+        )");
+        f.buildAsWritten();
+        f.start(20);
+        const Vec2 at = pressAt(f, c.row, 1);
+        moveTo(f, {at.x, c.direction == MoveType::UP ? at.y - 60 : at.y + 60});
+        EXPECT_EQ(f.at(2, 1), c.blocked ? "B" : "A");
+        EXPECT_EQ(f.level.iNowMove, c.blocked ? 20 : 19);
     }
 }
 
