@@ -69,6 +69,27 @@ std::optional<std::string> foreignDatabase(sqlite3* db) {
     return std::nullopt;
 }
 
+// What is wrong in a database whose pages do not hold together, or nothing. A save cut short or with
+// a broken page would otherwise be read as rows with empty keys and then written over.
+std::optional<std::string> damage(sqlite3* db) {
+    const Column problems = readColumn(db, "PRAGMA quick_check(1)");
+    if (problems.error)
+        return problems.error;
+    if (problems.rows.empty() || problems.rows.front() != "ok")
+        return problems.rows.empty() ? std::string("no answer from the check") : problems.rows.front();
+    return std::nullopt;
+}
+
+// Closes a file refused as a save without writing to it: a write-ahead log that was already beside
+// it is left as it is, not copied into the file.
+[[noreturn]] void refuse(sqlite3* db, bool logWasBeside, const std::string& name,
+                         const std::string& problem) {
+    if (logWasBeside)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    throw DataError(name, "", problem + "; it was left untouched");
+}
+
 } // namespace
 
 std::filesystem::path SettingsStore::defaultPath() {
@@ -97,6 +118,7 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& 
             ::close(fd);
     }
 
+    const bool logWasBeside = std::filesystem::exists(name + "-wal", ec);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
@@ -104,11 +126,12 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& 
         sqlite3_close(db);
         throw DataError(name, "", "the save cannot be opened (" + why + ")");
     }
-    // Read before anything writes: a file that is not a store must stay exactly as it was.
-    if (auto why = foreignDatabase(db)) {
-        sqlite3_close(db);
-        throw DataError(name, "", "not a Sugarlane save (" + *why + "); it was left untouched");
-    }
+    // Read before anything writes: a file that is not a store, or a damaged one, must stay exactly as
+    // it was.
+    if (auto why = foreignDatabase(db))
+        refuse(db, logWasBeside, name, "not a Sugarlane save (" + *why + ")");
+    if (auto why = damage(db))
+        refuse(db, logWasBeside, name, "the save is damaged (" + *why + ")");
     std::unique_ptr<SettingsStore> store(new SettingsStore(db, name));
     if (exec(db, "PRAGMA synchronous=FULL") != SQLITE_OK)
         store->fail("cannot set up durable writes");

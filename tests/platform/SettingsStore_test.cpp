@@ -1,9 +1,11 @@
 #include "platform/DataError.h"
 #include "platform/SettingsStore.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -138,6 +140,41 @@ TEST_F(SettingsStoreFile, AFileThatIsNotASaveIsReportedAndLeftUntouched) {
     std::string after((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(after, content);
     EXPECT_FALSE(std::filesystem::exists(path_.string() + "-wal"));
+}
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(SettingsStoreFile, ADamagedSaveIsRefusedAndLeftUntouched) {
+    {
+        auto store = SettingsStore::open(path_);
+        for (int i = 0; i < 400; ++i)
+            store->setString("Leaderboard_" + std::to_string(i), std::string(40, 'x'));
+    }
+    const std::string whole = fileBytes(path_);
+    ASSERT_GT(whole.size(), 3u * 4096);
+    // Cut short inside its last page, and a page in the middle overwritten.
+    struct Damage {
+        const char* what;
+        std::string bytes;
+    };
+    std::string scribbled = whole;
+    std::fill_n(scribbled.begin() + 2 * 4096 + 100, 300, '\x7f');
+    for (const Damage& damage :
+         {Damage{"cut short", whole.substr(0, whole.size() - 1000)}, Damage{"scribbled page", scribbled}}) {
+        { std::ofstream(path_, std::ios::binary | std::ios::trunc) << damage.bytes; }
+        try {
+            SettingsStore::open(path_);
+            ADD_FAILURE() << damage.what << ": a damaged save must be refused";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(path_.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(fileBytes(path_), damage.bytes) << damage.what;
+        EXPECT_FALSE(std::filesystem::exists(path_.string() + "-wal")) << damage.what;
+    }
 }
 
 TEST_F(SettingsStoreFile, AnotherProgramsDatabaseIsNotTakenOver) {
