@@ -28,6 +28,13 @@ bool LevelGoalText::NamesCount(int type, Where where) {
     return type == 8 && where == Where::LevelPanel;
 }
 
+std::string LevelGoalText::SentenceKey(const std::string& typeText, int type, Where where) {
+    // A count left out where the level panel names it would show as a bare "%s", so that kind has a
+    // sentence written without one.
+    const bool countless = !NamesCount(type, where) && NamesCount(type, Where::LevelPanel);
+    return "Level_Type_" + typeText + (countless ? "_Banner" : "");
+}
+
 std::string LevelGoalText::Build(const DataManager& data, LevelManager& level, int levelNumber, Where where,
                                  const std::function<std::string(const std::string&)>& text) {
     const DataRow* row = data.dDataLevelSelect.find(RowKey(level, levelNumber));
@@ -36,7 +43,7 @@ std::string LevelGoalText::Build(const DataManager& data, LevelManager& level, i
     const std::string typeText = row->get("type");
     int type = 0;
     std::from_chars(typeText.data(), typeText.data() + typeText.size(), type);
-    const std::string key = "Level_Type_" + typeText;
+    const std::string key = SentenceKey(typeText, type, where);
     std::string sentence = text ? text(key) : key;
     if (NamesCount(type, where))
         replaceAll(sentence, "%s", row->get("iNumber"));

@@ -144,7 +144,7 @@ TEST(LanguageTable, HasEveryTextTheGameShows) {
         "AwardCatalogue_Introduce",
         // settings, language, messages, loading
         "Setting_Set", "Setting_Music", "Setting_Sound", "Setting_On", "Setting_Off", "Setting_Connect",
-        "Setting_ConnectOut", "Language_Title", "MessageTitle", "LOADINGTEXT"};
+        "Setting_ConnectOut", "Language_Title", "MessageTitle", "LOADINGTEXT", "Level_Type_8_Banner"};
     auto family = [&keys](const std::string& prefix, std::initializer_list<int> numbers) {
         for (int n : numbers)
             keys.push_back(prefix + std::to_string(n));

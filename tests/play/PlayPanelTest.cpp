@@ -52,6 +52,8 @@ TEST_F(LevelPanel, GoalTextOfType8IsNumberedHereButNotOnTheReadyBanner) {
         LevelGoalText::Build(stage.data, stage.level, 4, LevelGoalText::Where::ReadyBanner,
                              [this](const std::string& key) { return language(key); });
     EXPECT_EQ(banner.find("26"), std::string::npos) << banner;
+    EXPECT_EQ(banner.find("%s"), std::string::npos) << banner;
+    EXPECT_EQ(banner, "Clear all\nthe chocolate!");
     EXPECT_EQ(text(panel, "bg_ft/TitleBar/Title"), "Level 4");
 }
 
