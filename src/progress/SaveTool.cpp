@@ -24,14 +24,15 @@ bool noSaveYet(const std::filesystem::path& save) {
            std::filesystem::file_size(save, ec) == 0 && !ec;
 }
 
-// The store of a save that exists, or nothing (with the reason written to err) when it cannot be
-// used. The store checks what the file is before it changes anything in it.
-std::unique_ptr<SettingsStore> openExisting(const std::filesystem::path& save, std::ostream& err) {
+// Runs one command; a save that cannot be read or written, found at its opening or at any read or
+// write after it, ends the command with its message instead of taking the program down.
+template <typename Command>
+int reportingDataErrors(std::ostream& err, Command command) {
     try {
-        return SettingsStore::open(save);
+        return command();
     } catch (const DataError& e) {
         err << e.what() << "\n";
-        return nullptr;
+        return SaveTool::kNoSave;
     }
 }
 
@@ -92,41 +93,44 @@ std::string SaveTool::escape(std::string_view text) {
 int SaveTool::dump(const std::filesystem::path& save, std::ostream& out, std::ostream& err) {
     if (noSaveYet(save))
         return kOk; // nothing to show, and nothing is created
-    auto store = openExisting(save, err);
-    if (!store)
-        return kNoSave;
-    for (const auto& entry : store->entries())
-        out << escape(entry.key) << '\t' << kindName(entry.kind) << '\t'
-            << (entry.kind == Kind::String ? escape(entry.value) : entry.value) << '\n';
-    return kOk;
+    return reportingDataErrors(err, [&] {
+        // The store checks what the file is before it changes anything in it.
+        auto store = SettingsStore::open(save);
+        for (const auto& entry : store->entries())
+            out << escape(entry.key) << '\t' << kindName(entry.kind) << '\t'
+                << (entry.kind == Kind::String ? escape(entry.value) : entry.value) << '\n';
+        return kOk;
+    });
 }
 
 int SaveTool::get(const std::filesystem::path& save, std::string_view key, std::ostream& out,
                   std::ostream& err) {
     if (noSaveYet(save))
         return kAbsent;
-    auto store = openExisting(save, err);
-    if (!store)
-        return kNoSave;
-    const auto entries = store->entries();
-    const auto* entry = findEntry(entries, key);
-    if (!entry)
-        return kAbsent;
-    out << entry->value << '\n';
-    return kOk;
+    return reportingDataErrors(err, [&] {
+        const auto entries = SettingsStore::open(save)->entries();
+        const auto* entry = findEntry(entries, key);
+        if (!entry)
+            return kAbsent;
+        out << entry->value << '\n';
+        return kOk;
+    });
 }
 
 int SaveTool::set(const std::filesystem::path& save, std::string_view key, std::string_view value,
                   std::optional<Kind> kind, std::ostream& out, std::ostream& err) {
     (void)out;
+    return reportingDataErrors(err, [&] { return setValue(save, key, value, kind, err); });
+}
+
+int SaveTool::setValue(const std::filesystem::path& save, std::string_view key, std::string_view value,
+                       std::optional<Kind> kind, std::ostream& err) {
     // Check the value against the kind before the store is opened, so a bad value never creates a
     // save either.
     std::unique_ptr<SettingsStore> store;
     Kind target = kind.value_or(Kind::Int);
     if (!noSaveYet(save)) {
-        store = openExisting(save, err);
-        if (!store)
-            return kNoSave;
+        store = SettingsStore::open(save);
         const auto entries = store->entries();
         if (const auto* existing = findEntry(entries, key)) {
             if (kind && *kind != existing->kind)
@@ -147,19 +151,14 @@ int SaveTool::set(const std::filesystem::path& save, std::string_view key, std::
         return kBadValue;
     }
 
-    try {
-        if (!store)
-            store = SettingsStore::open(save);
-        if (target == Kind::Int)
-            store->setInt(key, asInt);
-        else if (target == Kind::Float)
-            store->setFloat(key, asFloat);
-        else
-            store->setString(key, value);
-    } catch (const DataError& e) {
-        err << e.what() << "\n";
-        return kNoSave;
-    }
+    if (!store)
+        store = SettingsStore::open(save);
+    if (target == Kind::Int)
+        store->setInt(key, asInt);
+    else if (target == Kind::Float)
+        store->setFloat(key, asFloat);
+    else
+        store->setString(key, value);
     return kOk;
 }
 

@@ -35,6 +35,10 @@ class SaveTool final {
     static std::string_view kindName(SettingsStore::Kind kind);
     // Tab, line feed and backslash as \t, \n and \\, so each value stays on its line.
     static std::string escape(std::string_view text);
+
+  private:
+    static int setValue(const std::filesystem::path& save, std::string_view key, std::string_view value,
+                        std::optional<SettingsStore::Kind> kind, std::ostream& err);
 };
 
 } // namespace sl

@@ -229,6 +229,32 @@ TEST_F(SaveCommandTest, DumpGetAndSetThroughTheCommandLine) {
     EXPECT_EQ(cli("save --save " + savePath()), 2);
 }
 
+TEST_F(SaveCommandTest, ADamagedSaveEndsEveryCommandWithItsNameAndIsKept) {
+    {
+        auto store = SettingsStore::open(save);
+        for (int i = 0; i < 300; ++i)
+            store->setString("Leaderboard_" + std::to_string(i), std::string(40, 'x'));
+    }
+    const std::string whole = readFile(save);
+    const std::string damaged = whole.substr(0, whole.size() - 1000);
+    { std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged; }
+
+    struct Case {
+        std::string args;
+        int code;
+    };
+    for (const Case& c :
+         {Case{"save --save " + savePath() + " dump", SaveTool::kNoSave},
+          Case{"save --save " + savePath() + " get db_gold", SaveTool::kNoSave},
+          Case{"save --save " + savePath() + " set db_gold 5", SaveTool::kNoSave},
+          Case{"load --level 1 --save " + savePath(), 1}, Case{"play --level 1 --save " + savePath(), 1}}) {
+        EXPECT_EQ(cli(c.args), c.code) << c.args << "\n" << stderrText;
+        EXPECT_NE(stderrText.find(save.string()), std::string::npos) << c.args << "\n" << stderrText;
+        EXPECT_EQ(stdoutText, "") << c.args;
+        EXPECT_EQ(readFile(save), damaged) << c.args;
+    }
+}
+
 TEST_F(SaveCommandTest, ANonSaveFileIsReportedWithItsNameAndKept) {
     std::filesystem::create_directories(save.parent_path());
     { std::ofstream(save, std::ios::binary) << "not a save"; }
