@@ -77,6 +77,10 @@ void CandyObj::Destroy() {
         const int points = score._iCombo < 2 ? candy.imergeScore : score.GetComboScore(candy.imergeScore);
         scene_.effects().CreateScoreBubble(candy.Position.r(), candy.Position.c(), points, candy.CandyType);
     }
+    // The line's points belong to this removal alone: a piece its lock keeps must not pay them again
+    // when a later line, where it is no middle, takes it.
+    candy.isPostMergeCandy = false;
+    candy.imergeScore = 0;
     checkNearbyRemove();
     if (candy.State == CandyState::NONE)
         return; // a top layer took the hit in its place

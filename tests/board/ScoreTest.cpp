@@ -4,6 +4,7 @@
 #include "board/EffectSpawner.h"
 #include "board/ScoreBubbles.h"
 #include "board/SkillController.h"
+#include "board/TopSpawner.h"
 #include "platform/Node.h"
 
 #include <functional>
@@ -63,6 +64,32 @@ TEST(MatchPoints, TheSecondCascadePassPaysDouble) {
     EXPECT_EQ(f.board().score()._iCombo, 3);
     EXPECT_EQ(f.board().score().bdoubleHit, 2);
     EXPECT_EQ(f.sounds.count("combo_sound1"), 2u);
+}
+
+TEST(MatchPoints, AMiddleKeptByItsLockPaysOnceAndNotAgainAsTheEndOfALaterLine) {
+    BoardFixture f;
+    // The row of A pays through its locked middle, which stays; once the lock has gone, swapping it
+    // down makes it the left end of row 0's A A A, whose own middle pays.
+    f.pieces(R"(
+        C B D B
+        A A A C
+        B C A A
+    )")
+        .spawnKeys({"DG"})
+        .top(". . . .\n. Z . .\n. . . .");
+    f.data.bRemindSwitch = false;
+    f.buildAsWritten();
+    const PieceRef middle = f.candies().CandyAt(1, 1)->ref();
+    ASSERT_TRUE(f.settle());
+    f.seconds(1.5);
+    ASSERT_EQ(f.board().tops().TopAt(1, 1), nullptr) << "the lock has gone";
+    ASSERT_NE(f.candies().Find(middle), nullptr);
+    EXPECT_EQ(f.level.LevelScore, 60);
+    f.start();
+    ASSERT_TRUE(f.swap(1, 1, MoveType::DOWN));
+    ASSERT_TRUE(f.driver().RunToRest());
+    EXPECT_EQ(f.candies().Find(middle), nullptr);
+    EXPECT_EQ(f.level.LevelScore, 120);
 }
 
 TEST(CascadeLevel, StopsAtThirteenAndAnAcceptedSwapStartsAgain) {
