@@ -2,7 +2,10 @@
 
 #include "platform/DataError.h"
 #include "platform/Log.h"
+#include "platform/SaveFileCheck.h"
+#include "platform/StoreFailure.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <fcntl.h>
@@ -23,61 +26,6 @@ void bindKey(sqlite3_stmt* stmt, std::string_view key) {
 // Runs one statement that returns no rows.
 int exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
-
-// The text of column 0 of every row a query returns, or the SQLite error message.
-struct Column {
-    std::vector<std::string> rows;
-    std::optional<std::string> error;
-};
-
-Column readColumn(sqlite3* db, const char* sql) {
-    Column column;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        column.error = sqlite3_errmsg(db);
-        return column;
-    }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        column.rows.emplace_back(text ? text : "");
-    }
-    if (rc != SQLITE_DONE)
-        column.error = sqlite3_errmsg(db);
-    sqlite3_finalize(stmt);
-    return column;
-}
-
-// Why an opened file is not ours, or nothing. A database without tables is a new save (as one is
-// before its first write); one with tables is ours only when it holds the settings table of our
-// shape and nothing else.
-std::optional<std::string> foreignDatabase(sqlite3* db) {
-    const Column tables = readColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-    if (tables.error)
-        return tables.error;
-    for (const std::string& table : tables.rows)
-        if (table != "settings")
-            return "it holds a table '" + table + "'";
-    if (tables.rows.empty())
-        return std::nullopt;
-    const Column columns = readColumn(db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid");
-    if (columns.error)
-        return columns.error;
-    if (columns.rows != std::vector<std::string>{"key", "kind", "value"})
-        return std::string("its table 'settings' is not a table of saved values");
-    return std::nullopt;
-}
-
-// What is wrong in a database whose pages do not hold together, or nothing. A save cut short or with
-// a broken page would otherwise be read as rows with empty keys and then written over.
-std::optional<std::string> damage(sqlite3* db) {
-    const Column problems = readColumn(db, "PRAGMA quick_check(1)");
-    if (problems.error)
-        return problems.error;
-    if (problems.rows.empty() || problems.rows.front() != "ok")
-        return problems.rows.empty() ? std::string("no answer from the check") : problems.rows.front();
-    return std::nullopt;
 }
 
 // Closes a file refused as a save without writing to it: a write-ahead log that was already beside
@@ -108,30 +56,28 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& 
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
         throw DataError(name, "", "is a folder, not a save");
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path() && !std::filesystem::create_directories(file.parent_path(), ec) && ec)
+        throw DataError(name, "",
+                        "cannot create its folder: " + StoreFailure::describeSystemError(ec.value()));
     // Create the file private to the player before SQLite touches it; its journal files take the
     // same mode.
-    if (!std::filesystem::exists(file, ec)) {
-        int fd = ::open(name.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd >= 0)
-            ::close(fd);
-    }
+    const int fd =
+        ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno != EEXIST)
+        throw DataError(name, "", "cannot create the save: " + StoreFailure::describeSystemError(errno));
 
     const bool logWasBeside = std::filesystem::exists(name + "-wal", ec);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+        const std::string why = StoreFailure::describe(db);
         sqlite3_close(db);
-        throw DataError(name, "", "the save cannot be opened (" + why + ")");
+        throw DataError(name, "", "cannot be opened: " + why);
     }
-    // Read before anything writes: a file that is not a store, or a damaged one, must stay exactly as
-    // it was.
-    if (auto why = foreignDatabase(db))
-        refuse(db, logWasBeside, name, "not a Sugarlane save (" + *why + ")");
-    if (auto why = damage(db))
-        refuse(db, logWasBeside, name, "the save is damaged (" + *why + ")");
+    if (auto why = SaveFileCheck::problem(db))
+        refuse(db, logWasBeside, name, *why);
     std::unique_ptr<SettingsStore> store(new SettingsStore(db, name));
     if (exec(db, "PRAGMA synchronous=FULL") != SQLITE_OK)
         store->fail("cannot set up durable writes");
@@ -166,7 +112,7 @@ SettingsStore::~SettingsStore() {
 }
 
 void SettingsStore::fail(const std::string& what) const {
-    throw DataError(location_, "", what + " (" + sqlite3_errmsg(db_) + ")");
+    throw DataError(location_, "", what + ": " + StoreFailure::describe(db_));
 }
 
 void SettingsStore::createTable() {

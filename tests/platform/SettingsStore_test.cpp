@@ -1,7 +1,9 @@
 #include "platform/DataError.h"
 #include "platform/SettingsStore.h"
+#include "platform/StoreFailure.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -150,8 +152,8 @@ std::string fileBytes(const std::filesystem::path& file) {
 TEST_F(SettingsStoreFile, ADamagedSaveIsRefusedAndLeftUntouched) {
     {
         auto store = SettingsStore::open(path_);
-        for (int i = 0; i < 400; ++i)
-            store->setString("Leaderboard_" + std::to_string(i), std::string(40, 'x'));
+        for (int i = 0; i < 40; ++i)
+            store->setString("Leaderboard_" + std::to_string(i), std::string(400, 'x'));
     }
     const std::string whole = fileBytes(path_);
     ASSERT_GT(whole.size(), 3u * 4096);
@@ -177,26 +179,112 @@ TEST_F(SettingsStoreFile, ADamagedSaveIsRefusedAndLeftUntouched) {
     }
 }
 
-TEST_F(SettingsStoreFile, AnotherProgramsDatabaseIsNotTakenOver) {
+// What SettingsStore::open says in a child that cannot write in the save's folder (a child that
+// runs as "nobody" when the tests run as root, since root writes anywhere); "" when it opened.
+std::string openWithoutWriting(const std::filesystem::path& save) {
+    const auto folder = save.parent_path();
+    const bool root = ::geteuid() == 0;
+    if (root && std::filesystem::exists(save)) {
+        EXPECT_EQ(::chown(save.c_str(), 65534, 65534), 0);
+    }
+    if (!root)
+        std::filesystem::permissions(folder,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    int pipeEnds[2];
+    EXPECT_EQ(::pipe(pipeEnds), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        std::string message;
+        try {
+            SettingsStore::open(save);
+        } catch (const DataError& e) {
+            message = e.what();
+        }
+        const bool sent =
+            ::write(pipeEnds[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+        ::_exit(sent ? 0 : 4);
+    }
+    ::close(pipeEnds[1]);
+    std::string message;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
+        message.append(chunk, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    if (!root)
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return message;
+}
+
+TEST_F(SettingsStoreFile, AFolderThatCannotBeWrittenIsReportedAsSuchNotAsAForeignFile) {
     std::filesystem::create_directories(path_.parent_path());
-    {
+    // No save yet, then a save made before the folder became read-only.
+    for (bool saveThere : {false, true}) {
+        if (saveThere)
+            SettingsStore::open(path_)->setInt("db_gold", 40);
+        const std::string before = fileBytes(path_);
+        const std::string message = openWithoutWriting(path_);
+        EXPECT_NE(message.find(path_.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("cannot be written"), std::string::npos) << message;
+        EXPECT_EQ(message.find("not a Sugarlane save"), std::string::npos) << message;
+        EXPECT_EQ(fileBytes(path_), before);
+    }
+    EXPECT_EQ(SettingsStore::open(path_)->getInt("db_gold", 0), 40);
+}
+
+TEST(StoreFailure, NamesWhatReallyWentWrong) {
+    struct Case {
+        int code;
+        int systemError;
+        const char* start;
+    };
+    for (const Case& c :
+         {Case{SQLITE_FULL, 0, "the disk is full"}, Case{SQLITE_IOERR_WRITE, ENOSPC, "the disk is full"},
+          Case{SQLITE_CANTOPEN, EACCES, "the save or its folder cannot be written"},
+          Case{SQLITE_CANTOPEN, EROFS, "the save or its folder cannot be written"},
+          Case{SQLITE_READONLY, 0, "the save or its folder cannot be written"},
+          Case{SQLITE_IOERR_READ, EIO, "the save cannot be read or written"},
+          Case{SQLITE_CORRUPT, 0, "the save is damaged"}, Case{SQLITE_NOTADB, 0, "not a Sugarlane save"},
+          Case{SQLITE_BUSY, 0, "the save is in use"},
+          // A system error left over from an earlier failure says nothing here.
+          Case{SQLITE_NOTADB, ENOSPC, "not a Sugarlane save"}}) {
+        const std::string text = StoreFailure::describe(c.code, c.systemError, "sqlite says");
+        EXPECT_EQ(text.rfind(c.start, 0), 0u) << c.code << "/" << c.systemError << ": " << text;
+        EXPECT_NE(text.find("sqlite says"), std::string::npos) << text;
+    }
+    EXPECT_EQ(StoreFailure::describeSystemError(ENOSPC).rfind("the disk is full", 0), 0u);
+    EXPECT_EQ(StoreFailure::describeSystemError(EACCES).rfind("the save or its folder cannot be written", 0),
+              0u);
+}
+
+TEST_F(SettingsStoreFile, AnotherProgramsDatabaseIsNotTakenOver) {
+    // Other programs' databases, some with a table of the name a save uses.
+    for (const char* schema : {"CREATE TABLE contacts (name TEXT)",
+                               "CREATE TABLE settings (name TEXT, v); INSERT INTO settings VALUES ('a', 1)",
+                               "CREATE TABLE settings (key, kind, value); CREATE TABLE notes (text)"}) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(path_.parent_path());
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE contacts (name TEXT)", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
+        const std::string before = fileBytes(path_);
+
+        try {
+            SettingsStore::open(path_);
+            ADD_FAILURE() << schema << ": taken as a save";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("not a Sugarlane save"), std::string::npos) << e.what();
+        }
+        // Not even switched to WAL: the file is exactly as the other program left it.
+        EXPECT_EQ(fileBytes(path_), before) << schema;
+        EXPECT_FALSE(std::filesystem::exists(path_.string() + "-wal")) << schema;
     }
-    EXPECT_THROW(SettingsStore::open(path_), DataError);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE name = 'settings'", -1, &stmt,
-                                 nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(stmt, 0), 0);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
 }
 
 } // namespace

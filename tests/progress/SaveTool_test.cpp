@@ -232,8 +232,8 @@ TEST_F(SaveCommandTest, DumpGetAndSetThroughTheCommandLine) {
 TEST_F(SaveCommandTest, ADamagedSaveEndsEveryCommandWithItsNameAndIsKept) {
     {
         auto store = SettingsStore::open(save);
-        for (int i = 0; i < 300; ++i)
-            store->setString("Leaderboard_" + std::to_string(i), std::string(40, 'x'));
+        for (int i = 0; i < 40; ++i)
+            store->setString("Leaderboard_" + std::to_string(i), std::string(400, 'x'));
     }
     const std::string whole = readFile(save);
     const std::string damaged = whole.substr(0, whole.size() - 1000);
