@@ -7,8 +7,10 @@
 #include "board/RemoveControlle.h"
 #include "board/StalemateCheck.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
-#include "play/PlayStage.h"
+#include "platform/SettingsStore.h"
+#include "shell/GameScene.h"
+#include "shell/HeadlessGame.h"
+#include "ui/UICanvas.h"
 #include "ui/UITemplate.h"
 
 #include <algorithm>
@@ -72,39 +74,39 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Each shipped level is built and played for a few hinted moves while every frame's board and
-// panels are looked over: cells, layers, outline, pieces, specials made on the way, effects and
-// score bubbles.
+// Each shipped level is played in the game for a few hinted moves while every frame of its game
+// screen is looked over: the board's cells, layers, outline, pieces, specials made on the way,
+// effects and score bubbles, and the display and panels on the screen's canvas.
 TEST(PictureNames, EveryPictureOnTheBoardOfEveryShippedLevelIsDrawn) {
     const auto levels = shippedLevels();
     ASSERT_GE(levels.size(), 10u);
     Missing missing;
     for (const auto& [number, file] : levels) {
-        PlayStage::Options options;
-        options.dataDir = kData;
-        options.seed = 7;
-        PlayStage stage(std::move(options));
+        HeadlessGame headless({.dataDir = kData, .seed = 7});
         const std::string where = file.filename().string();
-        stage.clock.setDraw([&] {
-            collect(stage.world(), where, missing);
-            collect(stage.canvas.root(), where, missing);
+        headless.clock().setDraw([&] {
+            if (GameScene* screen = headless.gameScreen()) {
+                collect(screen->world(), where, missing);
+                collect(screen->canvas().root(), where, missing);
+            }
         });
-        stage.PlayText(readFile(file), file.string(), number);
-        ASSERT_TRUE(stage.driver().WaitUntilReady(20)) << where;
-        ASSERT_GT(stage.board().width(), 0) << where;
+        headless.PlayLevel({.number = number, .text = readFile(file), .fileName = file.string()});
+        BoardDriver& driver = headless.driver();
+        ASSERT_TRUE(driver.WaitUntilReady(20)) << where;
+        ASSERT_GT(headless.board().width(), 0) << where;
         int moves = 0;
-        for (int attempt = 0; attempt < 3 && stage.driver().WaitUntilReady(20); ++attempt) {
-            const auto hint = stage.board().remove().stalemate().BestHint();
+        for (int attempt = 0; attempt < 3 && driver.WaitUntilReady(20); ++attempt) {
+            const auto hint = headless.board().remove().stalemate().BestHint();
             if (!hint)
                 break;
             for (const auto& [at, direction] : *hint)
                 if (direction != OrientationType::NONE &&
-                    stage.driver().Drag(at.r(), at.c(), static_cast<MoveType>(direction)))
+                    driver.Drag(at.r(), at.c(), static_cast<MoveType>(direction)))
                     ++moves;
-            stage.driver().RunToRest(30);
+            driver.RunToRest(30);
         }
         EXPECT_GT(moves, 0) << where << ": no hinted move was taken";
-        stage.clock.setDraw(nullptr);
+        headless.clock().setDraw(nullptr);
     }
     EXPECT_TRUE(missing.empty()) << "pictures the art room does not draw:" << listed(missing);
 }
