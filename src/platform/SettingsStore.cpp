@@ -179,6 +179,7 @@ bool SettingsStore::hasKey(std::string_view key) const {
 }
 
 void SettingsStore::write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bind) {
+    requireLiveGroup(key);
     sqlite3_reset(upsert_);
     bindKey(upsert_, key);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
@@ -207,7 +208,16 @@ void SettingsStore::setFloat(std::string_view key, float value) {
           [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, static_cast<double>(value)); });
 }
 
+void SettingsStore::requireLiveGroup(std::string_view key) const {
+    // SQLite ends a transaction by itself after some failures (a full disk); a write after that in
+    // the same group would be saved on its own, outside the group.
+    if (openGroups_ > 0 && sqlite3_get_autocommit(db_))
+        throw DataError(location_, "",
+                        "cannot change '" + std::string(key) + "': its group of writes was lost");
+}
+
 void SettingsStore::deleteKey(std::string_view key) {
+    requireLiveGroup(key);
     sqlite3_reset(remove_);
     bindKey(remove_, key);
     int rc = sqlite3_step(remove_);

@@ -14,9 +14,30 @@ namespace sl {
 
 // The player's persistent key-value store: text keys, each holding a 32-bit integer, a text or a
 // 32-bit float. A read passes a default, returned when the key is absent or holds another kind.
-// Every write is its own durable transaction, so a kill right after a write loses nothing.
+// Every write is its own durable transaction, so a kill right after a write loses nothing; writes
+// that belong together (gold paid and the booster it bought) are grouped, so a kill or a failure in
+// between leaves the save as it was before the first of them.
 class SettingsStore final {
   public:
+    // A group of writes that reach the save together or not at all: commit() saves them; leaving the
+    // scope without it (an exception) takes every write since the group began back. Groups nest: an
+    // inner group taken back undoes its own writes only, and an inner commit waits for the outer one.
+    class Transaction final {
+      public:
+        explicit Transaction(SettingsStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        void commit();
+
+      private:
+        void takeBack();
+
+        SettingsStore& store_;
+        bool open_ = true;
+    };
+
     // Opens (or creates, mode 0600) the store file. A file that is not a store is reported with a
     // DataError and left untouched.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
@@ -36,6 +57,10 @@ class SettingsStore final {
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
     void setFloat(std::string_view key, float value);
+
+    // Runs body as one group of writes (see Transaction); an exception from body takes its writes
+    // back and goes on to the caller.
+    void transaction(const std::function<void()>& body);
 
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
@@ -60,12 +85,14 @@ class SettingsStore final {
     sqlite3_stmt* readValue(std::string_view key, Kind kind) const;
     void write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bind);
     void fail(const std::string& what) const;
+    void requireLiveGroup(std::string_view key) const;
 
     sqlite3* db_;
     std::string location_;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    int openGroups_ = 0;
 };
 
 } // namespace sl

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +67,52 @@ TEST(SettingsStore, KeepsExtremeValuesAndAwkwardText) {
     EXPECT_FALSE(store->hasKey("min"));
 }
 
+TEST(SettingsStore, AGroupOfWritesThatThrowsMidwayChangesNothing) {
+    auto store = SettingsStore::openInMemory();
+    store->setInt("db_gold", 100);
+    store->setString("note", "kept");
+    EXPECT_THROW(store->transaction([&] {
+        store->setInt("db_gold", 40);
+        store->setInt("skill_spoon", 3);
+        store->deleteKey("note");
+        throw std::runtime_error("the booster cannot be added");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(store->getInt("db_gold", 0), 100);
+    EXPECT_FALSE(store->hasKey("skill_spoon"));
+    EXPECT_EQ(store->getString("note", ""), "kept");
+
+    // Writes after a failed group are saved as usual.
+    store->setInt("db_gold", 90);
+    EXPECT_EQ(store->getInt("db_gold", 0), 90);
+}
+
+TEST(SettingsStore, NestedGroupsTakeBackOnlyWhatFailed) {
+    auto store = SettingsStore::openInMemory();
+    store->transaction([&] {
+        store->setInt("outer_before", 1);
+        try {
+            store->transaction([&] {
+                store->setInt("inner", 2);
+                throw std::runtime_error("inner fails");
+            });
+        } catch (const std::runtime_error&) {
+        }
+        store->setInt("outer_after", 3);
+    });
+    EXPECT_EQ(store->getInt("outer_before", 0), 1);
+    EXPECT_FALSE(store->hasKey("inner"));
+    EXPECT_EQ(store->getInt("outer_after", 0), 3);
+
+    // An inner group that was committed still goes when the outer one fails.
+    EXPECT_THROW(store->transaction([&] {
+        store->transaction([&] { store->setInt("inner", 5); });
+        throw std::runtime_error("outer fails");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(store->hasKey("inner"));
+}
+
 TEST_F(SettingsStoreFile, SurvivesReopeningAndIsPrivateToThePlayer) {
     {
         auto store = SettingsStore::open(path_);
@@ -94,6 +141,29 @@ TEST_F(SettingsStoreFile, AWriteSurvivesAKillRightAfterItReturns) {
     auto store = SettingsStore::open(path_);
     EXPECT_EQ(store->getInt("Gold", 0), 4242);
     EXPECT_EQ(store->getString("DB_language", ""), "Korean");
+}
+
+TEST_F(SettingsStoreFile, AKillInsideAGroupOfWritesLeavesNoneOfThem) {
+    SettingsStore::open(path_)->setInt("db_gold", 100);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SettingsStore::open(path_);
+        store->transaction([&] { store->setInt("skill_brush", 2); });
+        store->transaction([&] {
+            store->setInt("db_gold", 10);
+            store->setInt("skill_spoon", 5);
+            ::kill(::getpid(), SIGKILL);
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto store = SettingsStore::open(path_);
+    EXPECT_EQ(store->getInt("skill_brush", 0), 2);
+    EXPECT_EQ(store->getInt("db_gold", 0), 100);
+    EXPECT_FALSE(store->hasKey("skill_spoon"));
 }
 
 // What a kill leaves when it lands while a new save is first written: the file created, possibly
