@@ -11,8 +11,8 @@ namespace sl {
 class UI;
 class UICanvas;
 
-// The display of a level run that has no in-game display (GamePanelUI): a headless stage played
-// without one, or a run whose screen's display closed first. It shows the move counter as a plain
+// The display of a level run that has no in-game display (GamePanelUI): a run made without one, or
+// a run whose screen's display closed first. It shows the move counter as a plain
 // label at the top of the screen's canvas, keeps the result-check trigger of the counter and answers
 // the win presentation's calls with nothing.
 class PlainLevelHud final : public LevelHud {

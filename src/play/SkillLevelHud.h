@@ -9,7 +9,7 @@ namespace sl {
 // What the boosters ask of the in-game display: whether a player action may start, the booster bar's
 // dark mask with the armed booster's button lifted above it, the count badges, and the move counter
 // with its add-five badge for the pre-level boosters. The game's display (GamePanelUI) answers through
-// SkillLevelGamePanel; runs without one (the headless tool, tests) use SkillLevelPlainHud.
+// SkillLevelGamePanel.
 class SkillLevelHud {
   public:
     virtual ~SkillLevelHud() = default;

@@ -295,7 +295,7 @@ void WinScreen::OnFreeBtn() {
         pay->PlayVideo(kVideoPlace);
         return;
     }
-    // A run without the video dispatcher (a headless stage) hears the advertisement service itself.
+    // A run without the video dispatcher hears the advertisement service itself.
     AdService& ads = run_.context().ads;
     if (!ads.isRewardedReady())
         return;

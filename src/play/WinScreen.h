@@ -71,8 +71,8 @@ class WinScreen final {
     bool exitShown = false;
     // Stars popped in so far.
     int starsShown = 0;
-    // The shop and video module is present (PayManager.pay); a headless stage without one offers
-    // the video through the advertisement service itself.
+    // The shop and video module is present (PayManager.pay); a run without one offers the video
+    // through the advertisement service itself.
     bool shopPresent = true;
 
   private:
