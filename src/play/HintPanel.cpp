@@ -7,8 +7,10 @@
 #include "platform/Node.h"
 #include "ui/Text.h"
 #include "ui/UI.h"
+#include "ui/UITemplates.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace sl {
 
@@ -28,7 +30,54 @@ std::vector<std::string> splitBars(const std::string& text) {
     }
 }
 
+constexpr const char* kTemplatesPath = "bg_ft/Templates";
+
+const UITemplateNode* childNamed(const UITemplateNode& node, std::string_view name) {
+    for (const UITemplateNode& child : node.children) {
+        if (child.name == name)
+            return &child;
+    }
+    return nullptr;
+}
+
+// The layout's template holder, found by its path from the root.
+const UITemplateNode* templatesOf(const UITemplate& layout) {
+    const UITemplateNode* node = &layout.root();
+    for (std::string_view path = kTemplatesPath; node != nullptr && !path.empty();) {
+        const std::size_t slash = path.find('/');
+        node = childNamed(*node, path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return node;
+}
+
+std::string templateList(const UITemplateNode* templates) {
+    std::string names;
+    if (templates != nullptr) {
+        for (const UITemplateNode& child : templates->children)
+            names += (names.empty() ? "" : ", ") + child.name;
+    }
+    return names.empty() ? "none" : names;
+}
+
 } // namespace
+
+std::string HintPanel::TemplateName(int number) {
+    return "Hint" + std::to_string(number);
+}
+
+std::optional<HintPanel::Row> HintPanel::LoadRow(const DataManager& data, UI& ui, int level) {
+    std::optional<Row> row = ReadRow(data, level);
+    if (!row)
+        return row;
+    const std::string& path = ui.PanelPaths().at(UIPanelType::Hint);
+    const UITemplateNode* templates = templatesOf(ui.context().templates.get(path));
+    if (templates == nullptr || childNamed(*templates, TemplateName(row->Number)) == nullptr)
+        throw DataError(kTable, "row " + std::to_string(level) + ", Number",
+                        "a template of " + path + " (" + templateList(templates) + "), not " +
+                            TemplateName(row->Number));
+    return row;
+}
 
 HintPanel::~HintPanel() {
     if (player_)
@@ -73,10 +122,10 @@ void HintPanel::InitUI() {
     const std::optional<Row> row = ReadRow(data_, data_.iSelectNowLv);
     if (!row)
         return;
-    Node* chosen = detail.Templates->findChild("Hint" + std::to_string(row->Number));
+    Node* chosen = detail.Templates->findChild(TemplateName(row->Number));
     if (chosen == nullptr)
         throw DataError(kTable, "row " + std::to_string(data_.iSelectNowLv) + ", Number",
-                        "a template of the hint panel (Hint1 … Hint8)");
+                        "a template the hint panel has, not " + TemplateName(row->Number));
     // The template is created at the animation's place.
     chosen->moveUnder(*detail.Anim, false);
     chosen->position = {0, 0, 0};

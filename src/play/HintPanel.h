@@ -40,6 +40,12 @@ class HintPanel final : public HintPanelBase {
     // The row of a level, or nothing when the table has none; a malformed row is a DataError naming
     // the table, the row and the column.
     static std::optional<Row> ReadRow(const DataManager& data, int level);
+    // The row of a level read as the level loads, its template looked up in the hint panel's layout:
+    // a row naming a template the panel lacks is a DataError naming the table and the row, so the
+    // level never opens a blank hint.
+    static std::optional<Row> LoadRow(const DataManager& data, UI& ui, int level);
+    // The name of template `number` among the layout's Templates.
+    static std::string TemplateName(int number);
 
     void InitUI() override;
     void OnOKButton() override;

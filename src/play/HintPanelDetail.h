@@ -9,7 +9,7 @@ class Node;
 class Text;
 
 // The members of the level hint's layout (assets/Panels/HintPanel.json), bound by child path. The
-// animation templates are the children Hint1 … Hint8 of Templates.
+// animation templates are the children Hint1, Hint2 … of Templates.
 struct HintPanelDetail {
     Text* Title_Text = nullptr;
     Node* Anim = nullptr;

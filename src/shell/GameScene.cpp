@@ -10,6 +10,7 @@
 #include "play/GamePanelUI.h"
 #include "play/GameSceneUI.h"
 #include "play/GameUI.h"
+#include "play/HintPanel.h"
 #include "play/HudLinks.h"
 #include "play/LevelRun.h"
 #include "play/Reshuffle.h"
@@ -44,6 +45,8 @@ GameScene::~GameScene() {
 }
 
 void GameScene::Load() {
+    // The level's hint row goes with the level: a bad one stops it here, not as a blank panel later.
+    HintPanel::LoadRow(game().data(), game().ui(), game().data().iSelectNowLv);
     buildLayout(kLayout);
     Text* level = canvas().get<Text>(layoutNode("GameScene/Level"));
     if (!level)
