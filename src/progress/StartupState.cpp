@@ -8,6 +8,14 @@
 namespace sl {
 
 int StartupState::FirstRunGrants(DbKeyStore& db, const DeviceClock& clock) {
+    // Each grant is saved with the mark that it was given, so a start cut short neither loses the
+    // grants nor gives them twice.
+    int firstLogin = 0;
+    db.store().transaction([&] { firstLogin = grantFirstRun(db, clock); });
+    return firstLogin;
+}
+
+int StartupState::grantFirstRun(DbKeyStore& db, const DeviceClock& clock) {
     if (db.GetDBKey(DbKeys::DB_FirstLoginGetNowTime, 0) == 0)
         db.SaveDBKey(DbKeys::DB_FirstLoginGetNowTime, static_cast<int>(clock.now()));
 

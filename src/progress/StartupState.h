@@ -13,10 +13,14 @@ struct StartupState {
     // pre-level boosters' flags (k = 9 … 11) are set to locked and one of each is given. No gold.
     // Returns "DB_FirstLogin" as it was read (0 on the very first start, which goes straight into
     // level 1).
+    // All of it is one group of writes in the save.
     static int FirstRunGrants(DbKeyStore& db, const DeviceClock& clock);
 
     // Unlocks (flag 0) every booster whose unlock level is not above the highest passed level.
     static void initOpenSkill(DbKeyStore& db, int iNowPassLevelID);
+
+  private:
+    static int grantFirstRun(DbKeyStore& db, const DeviceClock& clock);
 };
 
 } // namespace sl

@@ -101,12 +101,14 @@ int UserManager::getPower() const {
 void UserManager::addPower(int n) {
     if (n < 1)
         return;
-    if (getPower() < LivesRules::iLoveMaxAll) {
-        const long long full = db_.GetDBKey(DbKeys::DB_FullLoveTime, 0);
-        db_.SaveDBKey(DbKeys::DB_FullLoveTime,
-                      clampToInt(full - static_cast<long long>(n) * LivesRules::ResTime));
-    }
-    addTo(DbKeys::DB_LoveCount, n);
+    db_.store().transaction([&] {
+        if (getPower() < LivesRules::iLoveMaxAll) {
+            const long long full = db_.GetDBKey(DbKeys::DB_FullLoveTime, 0);
+            db_.SaveDBKey(DbKeys::DB_FullLoveTime,
+                          clampToInt(full - static_cast<long long>(n) * LivesRules::ResTime));
+        }
+        addTo(DbKeys::DB_LoveCount, n);
+    });
     refreshMap();
 }
 
@@ -126,18 +128,23 @@ void UserManager::AddLoveInfinite(float hours) {
     long long seconds = 1800;
     if (hours >= 1.0f)
         seconds = static_cast<long long>(std::min(std::floor(static_cast<double>(hours)), 1e6)) * 3600;
-    const long long from = getLoveInfinite() > 0 ? db_.GetDBKey(DbKeys::DB_LoveInfinite, 0) : now();
-    db_.SaveDBKey(DbKeys::DB_LoveInfinite, clampToInt(from + seconds));
-    if (getPower() < LivesRules::iLoveMaxAll) {
-        db_.SaveDBKey(DbKeys::DB_LoveCount, LivesRules::iLoveMaxAll);
-        db_.SaveDBKey(DbKeys::DB_FullLoveTime, 0);
-    }
+    db_.store().transaction([&] {
+        const long long from = getLoveInfinite() > 0 ? db_.GetDBKey(DbKeys::DB_LoveInfinite, 0) : now();
+        db_.SaveDBKey(DbKeys::DB_LoveInfinite, clampToInt(from + seconds));
+        if (getPower() < LivesRules::iLoveMaxAll) {
+            db_.SaveDBKey(DbKeys::DB_LoveCount, LivesRules::iLoveMaxAll);
+            db_.SaveDBKey(DbKeys::DB_FullLoveTime, 0);
+        }
+    });
     refreshMap();
 }
 
 void UserManager::buyPower(int price, int n) {
-    delGold(price);
-    addPower(n);
+    // Gold paid and lives given together, or neither.
+    db_.store().transaction([&] {
+        delGold(price);
+        addPower(n);
+    });
 }
 
 void UserManager::buyMove(int price) {
@@ -148,8 +155,11 @@ void UserManager::buyMove(int price) {
 
 void UserManager::buySkill(int price, int n, Put_SkillType type) {
     sound("ui_shop_buy");
-    delGold(price);
-    AddSkill(n, type);
+    // Gold paid and the booster given together, or neither.
+    db_.store().transaction([&] {
+        delGold(price);
+        AddSkill(n, type);
+    });
 }
 
 void UserManager::AddSkill(int n, Put_SkillType type) {
@@ -261,6 +271,19 @@ int UserManager::GetAdNeedTime() const {
 // --- Levels ---
 
 void UserManager::SetLevelStarAndScore(int level, int stars, int score) {
+    // The level's stars, score, star total, passed level and daily tasks are one result: all of it
+    // is saved, or none.
+    bool passedFurther = false;
+    db_.store().transaction([&] { passedFurther = saveLevelResult(level, stars, score); });
+    if (!passedFurther)
+        return;
+    // Only once the result is saved, so a result taken back leaves the player where the save is.
+    iNowPassLevelID = level;
+    if (level != iLevelMax && hooks_.newLevelOpens)
+        hooks_.newLevelOpens();
+}
+
+bool UserManager::saveLevelResult(int level, int stars, int score) {
     const int oldScore = db_.GetDBKey(DbKeys::DB_LevelScore_(level), 0);
     if (oldScore == 0)
         OpenNewLevel = true;
@@ -279,13 +302,11 @@ void UserManager::SetLevelStarAndScore(int level, int stars, int score) {
             challenges_.SetChallenge("pass3", 1);
     }
 
-    if (level > iNowPassLevelID) {
-        iNowPassLevelID = level;
-        db_.SaveDBKey(DbKeys::DB_iNowPassLevelID, level);
-        challenges_.SetChallenge("pass", 1);
-        if (level != iLevelMax && hooks_.newLevelOpens)
-            hooks_.newLevelOpens();
-    }
+    if (level <= iNowPassLevelID)
+        return false;
+    db_.SaveDBKey(DbKeys::DB_iNowPassLevelID, level);
+    challenges_.SetChallenge("pass", 1);
+    return true;
 }
 
 bool UserManager::UpdateScore(int level) const {

@@ -111,6 +111,8 @@ class UserManager final {
     bool UpdateScore(int level) const;
 
   private:
+    // The writes of SetLevelStarAndScore; true when the level is past the highest one passed.
+    bool saveLevelResult(int level, int stars, int score);
     int now() const;
     void addTo(std::string_view key, int n);
     bool takeOne(std::string_view key);
