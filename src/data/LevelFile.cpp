@@ -14,6 +14,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Moves, scores, hit points and goal counts are added, subtracted and counted down as 32-bit
+// integers; below this bound (and goal counts below it all together) none of that can overflow.
+constexpr int kMaxAmount = 1'000'000'000;
+// The board, its camera and its layers are laid out for at most this many cells a side.
+constexpr int kMaxBoardSide = 16;
+
 // Walks one level file; every complaint names the file and the JSON path of the value.
 class Reader final {
   public:
@@ -58,6 +64,19 @@ class Reader final {
         return integer(member(object, key, path), join(path, key));
     }
 
+    int within(int value, int lo, int hi, const std::string& place) const {
+        if (value >= lo && value <= hi)
+            return value;
+        const std::string range = hi == std::numeric_limits<int>::max()
+                                      ? "at least " + std::to_string(lo)
+                                      : "from " + std::to_string(lo) + " to " + std::to_string(hi);
+        fail(place, "must be " + range + ", found " + std::to_string(value));
+    }
+
+    int boundedMember(const Json& object, const char* key, const std::string& path, int lo, int hi) const {
+        return within(integerMember(object, key, path), lo, hi, join(path, key));
+    }
+
     // Text, or a number written as its decimal text.
     std::string text(const Json& value, const std::string& place) const {
         if (value.is_string())
@@ -67,12 +86,31 @@ class Reader final {
         fail(place, "expected text or a number, found " + describe(value));
     }
 
-    // An object of key -> whole number, in member order.
-    std::vector<LevelObject> counts(const Json& object, const std::string& path) const {
+    // An object of key -> whole number from lo to hi, in member order.
+    std::vector<LevelObject> counts(const Json& object, const std::string& path,
+                                    int lo = std::numeric_limits<int>::min(),
+                                    int hi = std::numeric_limits<int>::max()) const {
         std::vector<LevelObject> entries;
-        for (const auto& [key, value] : object.items())
-            entries.push_back({key, integer(value, join(path, key))});
+        for (const auto& [key, value] : object.items()) {
+            const std::string place = join(path, key);
+            entries.push_back({key, within(integer(value, place), lo, hi, place)});
+        }
         return entries;
+    }
+
+    // A level is won when its goals are counted down: with none to count, or none above 0, it never
+    // would be. The counts are summed, so together they stay within kMaxAmount.
+    void requireWinnable(const std::vector<LevelObject>& goals, const std::string& path) const {
+        if (goals.empty())
+            fail(path, "names no goal, so the level could never be won");
+        std::int64_t total = 0;
+        for (const auto& goal : goals)
+            total += goal.value;
+        if (total == 0)
+            fail(path, "every goal is 0, so the level could never be won");
+        if (total > kMaxAmount)
+            fail(path, "the goals add up to " + std::to_string(total) + ", more than " +
+                           std::to_string(kMaxAmount));
     }
 
     // Goal keys name a piece, ground layer, buried object or top layer.
@@ -253,7 +291,7 @@ LevelFile LevelFile::fromJson(Json json, const std::string& fileName, const Data
         level.isOpenGuide = reader.text(*guide, "isOpenGuide") == "1";
 
     const Json& objective = reader.objectMember(json, "Objective", "");
-    level.iConfigMove = reader.integerMember(objective, "imove", "Objective");
+    level.iConfigMove = reader.boundedMember(objective, "imove", "Objective", 1, kMaxAmount);
     switch (reader.integerMember(objective, "levelTpye", "Objective")) {
     case 4:
         level.levelTpye = LevelsType::COMMON;
@@ -271,13 +309,14 @@ LevelFile LevelFile::fromJson(Json json, const std::string& fileName, const Data
     }
 
     if (level.levelTpye == LevelsType::WOLF) {
-        level.wolfHp = reader.integerMember(objective, "wolfHp", "Objective");
+        level.wolfHp = reader.boundedMember(objective, "wolfHp", "Objective", 1, kMaxAmount);
         level.wolfbout = reader.integerMember(objective, "wolfbout", "Objective");
         level.ObjWolfSkill =
             reader.counts(reader.objectMember(objective, "wolfskill", "Objective"), "Objective.wolfskill");
-        level.ObjWolfTarget =
-            reader.counts(reader.objectMember(objective, "wolftarget", "Objective"), "Objective.wolftarget");
+        level.ObjWolfTarget = reader.counts(reader.objectMember(objective, "wolftarget", "Objective"),
+                                            "Objective.wolftarget", 0, kMaxAmount);
         reader.requireGoalKeys(level.ObjWolfTarget, "Objective.wolftarget");
+        reader.requireWinnable(level.ObjWolfTarget, "Objective.wolftarget");
     } else {
         const Json& targets = reader.member(objective, "target", "Objective");
         if (!targets.is_array())
@@ -287,10 +326,11 @@ LevelFile LevelFile::fromJson(Json json, const std::string& fileName, const Data
             std::string path = "Objective.target[" + std::to_string(i) + "]";
             if (!targets[i].is_object())
                 reader.fail(path, "expected an object, found " + Reader::describe(targets[i]));
-            auto goals = reader.counts(targets[i], path);
+            auto goals = reader.counts(targets[i], path, 0, kMaxAmount);
             reader.requireGoalKeys(goals, path);
             level.ObjTarget.insert(level.ObjTarget.end(), goals.begin(), goals.end());
         }
+        reader.requireWinnable(level.ObjTarget, "Objective.target");
         if (level.levelTpye == LevelsType::COMMON) {
             const Json& people = reader.objectMember(objective, "targetPeople", "Objective");
             for (const auto& [key, animal] : people.items()) {
@@ -307,12 +347,13 @@ LevelFile LevelFile::fromJson(Json json, const std::string& fileName, const Data
                        "Objective.RemainMoveChangeSkill"))
         level.RemainMoveChangeSkill.push_back({remainSkillOf(entry.key), entry.value});
 
-    level.levelMasteryScore1 = reader.integerMember(json, "levelMasteryScore1", "");
-    level.levelMasteryScore2 = reader.integerMember(json, "levelMasteryScore2", "");
-    level.levelMasteryScore3 = reader.integerMember(json, "levelMasteryScore3", "");
+    level.levelMasteryScore1 = reader.boundedMember(json, "levelMasteryScore1", "", 0, kMaxAmount);
+    level.levelMasteryScore2 = reader.boundedMember(json, "levelMasteryScore2", "", 0, kMaxAmount);
+    level.levelMasteryScore3 = reader.boundedMember(json, "levelMasteryScore3", "", 0, kMaxAmount);
     level.iPandaScore = reader.integerMember(json, "iPandaScore", "");
 
-    level.gemSpawnChance = reader.counts(reader.objectMember(json, "gemSpawnChance", ""), "gemSpawnChance");
+    level.gemSpawnChance =
+        reader.counts(reader.objectMember(json, "gemSpawnChance", ""), "gemSpawnChance", 0);
     if (level.gemSpawnChance.empty())
         reader.fail("gemSpawnChance", "names no piece key, so new pieces could not be made");
     for (const auto& entry : level.gemSpawnChance) {
@@ -322,10 +363,10 @@ LevelFile LevelFile::fromJson(Json json, const std::string& fileName, const Data
 
     const Json& board = reader.objectMember(json, "board", "");
     const Json& visible = reader.objectMember(board, "visibleSize", "board");
-    level.GribVisibleSize.width = reader.integerMember(visible, "width", "board.visibleSize");
-    level.GribVisibleSize.height = reader.integerMember(visible, "height", "board.visibleSize");
-    if (level.GribVisibleSize.width < 1 || level.GribVisibleSize.height < 1)
-        reader.fail("board.visibleSize", "width and height must be at least 1");
+    level.GribVisibleSize.width =
+        reader.boundedMember(visible, "width", "board.visibleSize", 1, kMaxBoardSide);
+    level.GribVisibleSize.height =
+        reader.boundedMember(visible, "height", "board.visibleSize", 1, kMaxBoardSide);
     for (const auto& layer : kLayers)
         readLayer(reader, board, layer, level.GribVisibleSize, level);
 

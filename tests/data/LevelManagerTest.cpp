@@ -254,6 +254,16 @@ struct BadLevel {
     std::string problem;
 };
 
+// Makes the small level a boss level with these hit points and goals.
+void makeBoss(Json& level, int wolfHp, const char* wolftarget) {
+    Json& objective = level["Objective"];
+    objective["levelTpye"] = 3;
+    objective["wolfHp"] = wolfHp;
+    objective["wolfbout"] = 4;
+    objective["wolfskill"] = Json::parse(R"({"CO1": 2})");
+    objective["wolftarget"] = Json::parse(wolftarget);
+}
+
 class BadLevels : public LevelLoading, public ::testing::WithParamInterface<BadLevel> {};
 
 TEST_P(BadLevels, AreDataErrorsThatLeaveThePreviousLevelAlone) {
@@ -287,7 +297,47 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"ShortLayer", [](Json& j) { j["board"]["top"].erase(1); }, "board.top", "1 rows"},
         BadLevel{"ShortRow", [](Json& j) { j["board"]["obj"][1].erase(2); }, "board.obj[1]", "2 cells"},
         BadLevel{"HugeWidth", [](Json& j) { j["board"]["visibleSize"]["width"] = 2000000000; },
-                 "board.sub[0]", "3 cells"},
+                 "board.visibleSize.width", "from 1 to 16"},
+        // The layers agree with the size, so only the size itself is wrong.
+        BadLevel{"SeventeenRows",
+                 [](Json& j) {
+                     j["board"]["visibleSize"]["height"] = 17;
+                     for (const char* layer : {"sub", "obj", "top", "ice", "transfer", "barrier"})
+                         for (int r = 2; r < 17; ++r)
+                             j["board"][layer].push_back(j["board"][layer][0]);
+                 },
+                 "board.visibleSize.height", "from 1 to 16"},
+        BadLevel{"NoMoves", [](Json& j) { j["Objective"]["imove"] = 0; }, "Objective.imove", "found 0"},
+        BadLevel{"NegativeMoves", [](Json& j) { j["Objective"]["imove"] = -1; }, "Objective.imove",
+                 "from 1 to 1000000000"},
+        BadLevel{"NoGoals", [](Json& j) { j["Objective"]["target"] = Json::array(); }, "Objective.target",
+                 "names no goal"},
+        BadLevel{"EmptyGoalObjects", [](Json& j) { j["Objective"]["target"] = Json::parse("[{}, {}]"); },
+                 "Objective.target", "names no goal"},
+        BadLevel{"AllGoalsZero",
+                 [](Json& j) { j["Objective"]["target"] = Json::parse(R"([{"A": 0, "B": 0}, {"PDB": 0}])"); },
+                 "Objective.target", "every goal is 0"},
+        BadLevel{"NegativeGoal", [](Json& j) { j["Objective"]["target"][0]["B"] = -5; },
+                 "Objective.target[0].B", "found -5"},
+        BadLevel{"GoalsOverflowTogether",
+                 [](Json& j) {
+                     j["Objective"]["target"] =
+                         Json::parse(R"([{"A": 1000000000, "B": 1000000000}, {"PDB": 1000000000}])");
+                 },
+                 "Objective.target", "add up to 3000000000"},
+        BadLevel{"BossWithoutHitPoints", [](Json& j) { makeBoss(j, 0, R"({"A": 30})"); }, "Objective.wolfHp",
+                 "found 0"},
+        BadLevel{"BossGoalsOverflowTogether",
+                 [](Json& j) { makeBoss(j, 60, R"({"A": 600000000, "B": 600000000})"); },
+                 "Objective.wolftarget", "add up to 1200000000"},
+        BadLevel{"BossGoalsAllZero", [](Json& j) { makeBoss(j, 60, R"({"A": 0})"); }, "Objective.wolftarget",
+                 "every goal is 0"},
+        BadLevel{"NegativeSpawnWeight", [](Json& j) { j["gemSpawnChance"]["A"] = -4; }, "gemSpawnChance.A",
+                 "at least 0"},
+        BadLevel{"StarScoreTooHigh", [](Json& j) { j["levelMasteryScore3"] = 2147483647; },
+                 "levelMasteryScore3", "from 0 to 1000000000"},
+        BadLevel{"NegativeStarScore", [](Json& j) { j["levelMasteryScore1"] = -2147483647 - 1; },
+                 "levelMasteryScore1", "from 0 to 1000000000"},
         BadLevel{"UnknownPiece", [](Json& j) { j["board"]["obj"][0][1] = "Q#@#0#@#"; }, "board.obj[0][1]",
                  "\"Q\" is not in GameObj"},
         BadLevel{"UnknownCreatedPiece", [](Json& j) { j["board"]["obj"][0][1] = "@#@#0#Q#"; },
