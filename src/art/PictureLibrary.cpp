@@ -18,6 +18,7 @@
 #include "art/SpecialPainter.h"
 #include "art/TopPainter.h"
 #include "art/TransferPainter.h"
+#include "art/WheelPainter.h"
 #include "art/WordPainter.h"
 
 #include <charconv>
@@ -182,6 +183,9 @@ PictureLibrary::PictureLibrary() {
     }
     for (std::string_view name : PanelPainter::names()) {
         add("UI/" + text(name), [n = text(name)] { return PanelPainter::draw(n); });
+    }
+    for (std::string_view name : WheelPainter::names()) {
+        add("UI/" + text(name), [n = text(name)] { return WheelPainter::draw(n); });
     }
     for (std::string_view name : BackdropPainter::names()) {
         add("Background/" + text(name), [n = text(name)] { return BackdropPainter::draw(n); });

@@ -32,7 +32,7 @@ namespace sl::art {
 //   Img/map/map<1..4>, Map/<piece>    map sections and the map's buttons, stars, avatar, cloud
 //   Img/challenge/<icon>              daily task badges
 //   Praise/<word>, Character/<name>, Background/<name>
-//   UI/icon/<name>, UI/panel/…, UI/button/…, UI/hud/…, UI/settings_btn_…
+//   UI/icon/<name>, UI/panel/…, UI/button/…, UI/hud/…, UI/settings_btn_…, UI/lottery/…
 //   Effect/<name>/<0..7>              eight frames of each effect
 // Multi-cell pictures (the jar, the wheel, buried objects) cover their cells with the anchor cell top
 // left; board pictures are 96 pixels per cell.

@@ -123,6 +123,9 @@ inline constexpr std::string_view DB_GGQianDaoCount = "DB_GGQianDaoCount";
 inline std::string DB_Sgin_(std::string_view day) {
     return detail::join("DB_Sgin_", day);
 }
+// The latest day stamp a sign-in was claimed on: a clock turned back to an earlier day counts as that
+// day, so it cannot claim again.
+inline constexpr std::string_view DB_GGQianDaoLastDay = "DB_GGQianDaoLastDay";
 
 // --- Lottery ---
 inline constexpr std::string_view DB_Lottey_NextTime = "DB_Lottey_NextTime";
@@ -141,6 +144,9 @@ inline std::string DB_ZhuanpanOldData(std::string_view suffix) {
 }
 inline constexpr std::string_view LotteryWatchAds = "LotteryWatchAds";
 inline constexpr std::string_view DB_LvyeZhuanpan = "DB_LvyeZhuanpan";
+// The latest day stamp the wheel was spun on: a clock turned back to an earlier day keeps that day's
+// wheel and counts.
+inline constexpr std::string_view DB_Lottey_LastDay = "DB_Lottey_LastDay";
 
 // --- Shop and purchases ---
 inline constexpr std::string_view db_ADFree = "db_ADFree";

@@ -2,6 +2,8 @@
 
 #include "progress/BuyGoldPanel.h"
 #include "progress/BuyLivesPanel.h"
+#include "progress/LotteryPanel.h"
+#include "progress/SignPanel.h"
 #include "ui/UI.h"
 
 #include <memory>
@@ -14,6 +16,19 @@ void registerProgressPanels(UI& ui, const ProgressPanelContext& context) {
     });
     ui.RegisterPanel(UIPanelType::BuyGold,
                      [context] { return std::make_unique<BuyGoldPanel>(context.user); });
+}
+
+void registerDailyPanels(UI& ui, const DailyPanelContext& context) {
+    ui.RegisterPanel(UIPanelType::Sign, [context] {
+        const ProgressPanelContext& progress = context.progress;
+        return std::make_unique<SignPanel>(
+            SignPanel::Services{progress.data, progress.user, progress.clock, context.playSound});
+    });
+    ui.RegisterPanel(UIPanelType::Lottery, [context] {
+        const ProgressPanelContext& progress = context.progress;
+        return std::make_unique<LotteryPanel>(LotteryPanel::Services{
+            progress.data, progress.user, progress.clock, context.random, context.pay, context.playSound});
+    });
 }
 
 } // namespace sl

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace sl {
 
 class DataManager;
 class DeviceClock;
+class PayManager;
+class Random;
 class UI;
 class UserManager;
 
@@ -18,5 +23,18 @@ struct ProgressPanelContext {
 // Start-up registers the panels of this room on the panel stack: the lives panel (BuyLives) and the
 // gold shop (BuyGold).
 void registerProgressPanels(UI& ui, const ProgressPanelContext& context);
+
+// What the daily sign-in and the prize wheel need beside that: the game rules' random source (the
+// wheel), the video dispatcher (the wheel's video spins; may be absent) and the sound player.
+struct DailyPanelContext {
+    ProgressPanelContext progress;
+    Random& random;
+    PayManager* pay = nullptr;
+    std::function<void(const std::string& key)> playSound;
+};
+
+// Start-up registers the daily panels once the video dispatcher exists: the sign-in (Sign) and the
+// prize wheel (Lottery).
+void registerDailyPanels(UI& ui, const DailyPanelContext& context);
 
 } // namespace sl

@@ -176,7 +176,7 @@ void Game::OpenLevelAtStart(DirectLevel level) {
 }
 
 std::optional<Game::DirectLevel> Game::TakeDirectLevelText() {
-    if (!directLevel_ || directLevel_->text.empty() || directTextTaken_ ||
+    if (!directLevel_ || !directLevel_->text || directTextTaken_ ||
         data_->iSelectNowLv != directLevel_->number)
         return std::nullopt;
     directTextTaken_ = true;
@@ -221,6 +221,11 @@ void Game::createPlayer() {
     lives_ = std::make_unique<LivesClock>(data_->DB(), *deviceClock_, *user_);
     registerProgressPanels(*ui_, ProgressPanelContext{*data_, *user_, *deviceClock_});
     createPay();
+    registerDailyPanels(
+        *ui_, DailyPanelContext{.progress = {*data_, *user_, *deviceClock_},
+                                .random = randoms_.rules,
+                                .pay = pay_.get(),
+                                .playSound = [this](const std::string& key) { sound_->playNow(key); }});
     createLevelPanels();
 }
 

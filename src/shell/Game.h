@@ -55,8 +55,9 @@ class Game final {
     struct DirectLevel {
         int number = 0;
         // A level file's text played instead of the level's own file (the headless --level-file),
-        // named by fileName in its data errors; empty: the level's file.
-        std::string text;
+        // named by fileName in its data errors; nothing: the level's file. An empty text is a file
+        // that holds nothing, and is reported as such.
+        std::optional<std::string> text;
         std::string fileName;
     };
 

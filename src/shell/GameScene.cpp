@@ -78,7 +78,7 @@ void GameScene::Load() {
         scenes.ChangeScene(EnumSceneType::LevelScene);
     };
     if (auto direct = game().TakeDirectLevelText())
-        board_->StartFromText(std::move(direct->text), std::move(direct->fileName));
+        board_->StartFromText(std::move(*direct->text), std::move(direct->fileName));
     else
         board_->Start();
 }

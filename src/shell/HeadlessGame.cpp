@@ -97,7 +97,7 @@ void HeadlessGame::WaitForLevel(double maxSeconds) {
                 return;
         }
         if (auto error = game_->scenes().TakeDataError())
-            throw DataError("start-up", "", *error);
+            throw DataError::reported(*error);
         if (clock().time() >= until)
             throw DataError("start-up", "", "the level's game screen did not open");
         frame();

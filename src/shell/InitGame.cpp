@@ -115,7 +115,7 @@ void InitGame::OnApplicationPause(bool paused) {
 
 EnumSceneType InitGame::ChooseFirstScene() {
     if (const auto& direct = game_.directLevel()) {
-        // The first launch stays unused: the player has not seen the normal start yet.
+        // On a fresh save this level takes the place of the first launch's level 1.
         game_.data().iSelectNowLv = direct->number;
         UserManager::NowLevel = direct->number;
         game_.flags().launchType = 1;

@@ -8,6 +8,8 @@
 #include "platform/Node.h"
 #include "progress/LivesClock.h"
 #include "progress/LivesDisplay.h"
+#include "progress/LotteryRest.h"
+#include "progress/SignInRules.h"
 #include "progress/UserManager.h"
 #include "shell/Game.h"
 #include "shell/LanguageSettings.h"
@@ -33,6 +35,8 @@ constexpr const char* kLayout = "Scenes/LevelScene";
 constexpr const char* kRowLayout = "Scenes/LevelRow";
 // A finger that travels this far (canvas pixels) is scrolling, not tapping.
 constexpr float kDragSlop = 12;
+// The sign-in opens once its button's press has played.
+constexpr double kButtonAnimationTime = 0.2;
 
 std::string starsText(int stars) {
     std::string text;
@@ -72,9 +76,60 @@ void LevelScene::Load() {
         game().animation().ClickButton(*settings);
         game().ui().OpenPanel(UIPanelType::Setting);
     };
+    wireDailyButtons();
     buildRows();
     scrollTo(maxScroll());
     hook_ = game().clock().addHook([this](double) { followFinger(); });
+}
+
+void LevelScene::wireDailyButtons() {
+    signButton_ = canvas().get<Button>(layoutNode("LevelScene/SignButton"));
+    signDot_ = &layoutNode("LevelScene/SignButton/RedDot");
+    lotteryButton_ = canvas().get<Button>(layoutNode("LevelScene/LotteryButton"));
+    lotteryTime_ = canvas().get<Text>(layoutNode("LevelScene/LotteryButton/Time"));
+    if (!signButton_ || !lotteryButton_ || !lotteryTime_)
+        throw DataError(kLayout, "LevelScene",
+                        "needs a SignButton button and a LotteryButton button with a Time text");
+    signButton_->onClick = [this] {
+        if (!DataManager::bClick)
+            return;
+        game().animation().ClickButton(*signButton_);
+        sequences().start([](LevelScene& map) -> Sequence {
+            co_await Wait{kButtonAnimationTime};
+            map.game().ui().OpenPanel(UIPanelType::Sign);
+        }(*this));
+    };
+    lotteryButton_->onClick = [this] {
+        if (!DataManager::bClick)
+            return;
+        game().animation().ClickButton(*lotteryButton_);
+        game().ui().OpenPanel(UIPanelType::Lottery);
+    };
+}
+
+// The red dot and the countdown follow the save: a claim, a Stop or the clock change them.
+void LevelScene::showDailyButtons() {
+    DbKeyStore& db = game().data().DB();
+    signDot_->visible = SignInRules(db, game().deviceClock()).RedDotShown();
+    const std::string countdown = LotteryRest(db, game().deviceClock()).Countdown();
+    lotteryButton_->interactable = countdown.empty();
+    lotteryTime_->node().visible = !countdown.empty();
+    lotteryTime_->setText(countdown);
+}
+
+Sequence LevelScene::followDailyButtons() {
+    for (;;) {
+        showDailyButtons();
+        co_await Wait{1};
+    }
+}
+
+bool LevelScene::signDotShown() const {
+    return signDot_->visible;
+}
+
+const std::string& LevelScene::lotteryCountdown() const {
+    return lotteryTime_->text();
 }
 
 void LevelScene::buildRows() {
@@ -108,6 +163,7 @@ void LevelScene::buildRows() {
 void LevelScene::OnEnter() {
     game().lives().CalcTime();
     showLives();
+    sequences().start(followDailyButtons());
     // The map takes the loading overlay away itself once it stands.
     SceneManager& scenes = game().scenes();
     scenes.HideLoading();
@@ -119,7 +175,10 @@ void LevelScene::OnEnter() {
     if (flags.bReplay) {
         flags.bReplay = false;
         sequences().start(reopenLevel(flags.iReplay));
+        return;
     }
+    // pending: the world map's panel queue (MapController.openGoogleUI) adds Sign here when
+    // SignInRules::ShouldOpenToday(flags.IsSignTan, iNowPassLevelID) holds, and clears IsSignTan.
 }
 
 Sequence LevelScene::reopenLevel(int level) {

@@ -10,6 +10,7 @@
 
 namespace sl {
 
+class Button;
 class LivesDisplay;
 class Node;
 class Text;
@@ -17,7 +18,9 @@ class Text;
 // The map screen until the world map is built: a plain scrollable list of the levels the player can
 // reach (up to the highest passed level + 1), each with its stars. Opening it brings the lives up to
 // date, shows a data error met on the way here, and reopens a level asked for again by a result panel
-// (DataManager.bReplay). A level starts through its level panel.
+// (DataManager.bReplay). A level starts through its level panel. Its sign-in and lottery buttons open
+// the daily panels: the sign-in's red dot shows until today is claimed, and the lottery button takes
+// no taps while it rests after a spin, showing the time left.
 class LevelScene final : public Scene {
   public:
     static constexpr float kRowHeight = 110;
@@ -44,16 +47,28 @@ class LevelScene final : public Scene {
     float maxScroll() const;
     void scrollTo(float offset);
     const std::string& livesText() const;
+    Button& signButton() const { return *signButton_; }
+    Button& lotteryButton() const { return *lotteryButton_; }
+    // The sign-in red dot and the lottery countdown as the map now shows them.
+    bool signDotShown() const;
+    const std::string& lotteryCountdown() const;
 
   private:
     void buildRows();
     void showLives();
     void followFinger();
     Sequence reopenLevel(int level);
+    void wireDailyButtons();
+    void showDailyButtons();
+    Sequence followDailyButtons();
 
     std::unique_ptr<LivesDisplay> livesDisplay_;
     Node* content_ = nullptr;
     Text* lives_ = nullptr;
+    Button* signButton_ = nullptr;
+    Node* signDot_ = nullptr;
+    Button* lotteryButton_ = nullptr;
+    Text* lotteryTime_ = nullptr;
     float viewHeight_ = 0;
     std::vector<Row> rows_;
     float scroll_ = 0;
