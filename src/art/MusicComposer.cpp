@@ -98,7 +98,7 @@ int scaleNote(const Style& s, int degree) {
     return s.root + scale[static_cast<std::size_t>(idx)] + 12 * octave;
 }
 
-Sound compose(const Style& s) {
+std::optional<Sound> compose(const Style& s, const std::stop_token& stop) {
     const float beat = 60.0f / s.bpm;
     const float bar = beat * 4.0f;
     const auto frames = static_cast<std::size_t>(
@@ -109,6 +109,8 @@ Sound compose(const Style& s) {
     const std::array<std::array<int, 8>, 2> rhythm{{{1, 0, 1, 1, 1, 0, 1, 0}, {1, 1, 0, 1, 1, 0, 0, 0}}};
     int melodyDegree = 4;
     for (int b = 0; b < s.bars; ++b) {
+        if (stop.stop_requested())
+            return std::nullopt;
         float t0 = static_cast<float>(b) * bar;
         int chord = s.chords[static_cast<std::size_t>(b % 4)];
         // Pad: the chord's three notes, held for the bar.
@@ -236,15 +238,18 @@ Sound compose(const Style& s) {
 
 } // namespace
 
-std::optional<Sound> MusicComposer::compose(int index) {
-    if (index < 0 || index >= kTracks || kStyles[static_cast<std::size_t>(index)].bars == 0) {
-        return std::nullopt;
-    }
-    return sl::art::compose(kStyles[static_cast<std::size_t>(index)]);
+bool MusicComposer::has(int index) {
+    return index >= 0 && index < kTracks && kStyles[static_cast<std::size_t>(index)].bars > 0;
 }
 
-std::optional<Sound> synthesizeMusic(int index) {
-    return MusicComposer::compose(index);
+std::optional<Sound> MusicComposer::compose(int index, std::stop_token stop) {
+    if (!has(index))
+        return std::nullopt;
+    return sl::art::compose(kStyles[static_cast<std::size_t>(index)], stop);
+}
+
+std::optional<Sound> synthesizeMusic(int index, std::stop_token stop) {
+    return MusicComposer::compose(index, std::move(stop));
 }
 
 } // namespace sl::art

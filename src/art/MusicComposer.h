@@ -3,6 +3,7 @@
 #include "art/Sound.h"
 
 #include <optional>
+#include <stop_token>
 
 namespace sl::art {
 
@@ -10,12 +11,16 @@ namespace sl::art {
 // 5 level track B, 7 title (6 is not used and gives nothing). Each is a few bars of chords, bass,
 // melody and light drums, 44100 Hz stereo, 10–20 s long, and loops seamlessly: notes that ring past
 // the end are wrapped round to the start, so the last sample leads straight into the first.
+//
+// Composing a track takes a good part of a second, so players make it off their main thread: a stop
+// asked for through `stop` ends the work within a bar, giving nothing.
 class MusicComposer {
   public:
     static constexpr int kTracks = 8;
-    static std::optional<Sound> compose(int index);
+    static bool has(int index);
+    static std::optional<Sound> compose(int index, std::stop_token stop = {});
 };
 
-std::optional<Sound> synthesizeMusic(int index);
+std::optional<Sound> synthesizeMusic(int index, std::stop_token stop = {});
 
 } // namespace sl::art

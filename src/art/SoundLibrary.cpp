@@ -536,6 +536,11 @@ std::span<const std::string_view> SoundLibrary::keys() {
     return list;
 }
 
+bool SoundLibrary::has(std::string_view key) {
+    key = normalise(key);
+    return std::ranges::any_of(recipes(), [key](const Recipe& r) { return r.key == key; });
+}
+
 std::optional<Sound> SoundLibrary::synthesize(std::string_view key) {
     key = normalise(key);
     for (const Recipe& r : recipes()) {

@@ -14,6 +14,8 @@ namespace sl::art {
 class SoundLibrary {
   public:
     static std::span<const std::string_view> keys();
+    // Whether a key (or clip file name) has a recipe, without synthesising it.
+    static bool has(std::string_view key);
     // The clip of a sound key; "Audio/" in front and ".mp3" at the end are ignored, so a clip's
     // file name works too. Nothing for an unknown key.
     static std::optional<Sound> synthesize(std::string_view key);

@@ -53,7 +53,9 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
         game.dataDir = options_.dataDir;
     game.store =
         options_.savePath.empty() ? SettingsStore::openInMemory() : SettingsStore::open(options_.savePath);
-    game.services.audio = std::make_unique<SdlAudio>(artSounds());
+    auto audio = std::make_unique<SdlAudio>(artSounds());
+    audio_ = audio.get();
+    game.services.audio = std::move(audio);
     LocalAdService::Options ads;
     ads.clockMode = fixedStep ? GameClock::Mode::FixedStep : GameClock::Mode::RealTime;
     auto adService = std::make_unique<LocalAdService>(ads);
@@ -105,6 +107,8 @@ void WindowGame::frame() {
         videoFrame();
     else
         game_->frame();
+    // A music track made in the background starts on the frame after it is finished.
+    audio_->update();
 }
 
 // A video covers the screen as it would on a phone, where the game stands still behind it: only the

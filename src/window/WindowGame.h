@@ -20,6 +20,7 @@ class PanelAnswers;
 class GameView;
 class LocalAdService;
 class Scene;
+class SdlAudio;
 class SdlInput;
 class SdlRenderer;
 class SdlSystem;
@@ -100,6 +101,7 @@ class WindowGame final {
     std::unique_ptr<GameView> view_;
     std::unique_ptr<DragPlayer> drags_;
     LocalAdService* ads_ = nullptr; // owned by the game's services
+    SdlAudio* audio_ = nullptr;     // owned by the game's services
     // The first game screen: the drags follow it.
     std::unique_ptr<GameScreenWatch> watch_;
     // A scripted run (drags given) answers the hint and unlock panels as the headless tool does.

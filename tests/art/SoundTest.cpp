@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -152,6 +153,16 @@ TEST(Music, TracksLoopWithoutAClick) {
 
 TEST(Music, CompositionIsRepeatable) {
     EXPECT_EQ(hashOf(*synthesizeMusic(3)), hashOf(*synthesizeMusic(3)));
+}
+
+TEST(Music, TracksAreKnownWithoutComposingAndAStoppedCompositionGivesNothing) {
+    for (int index : {0, 1, 2, 3, 4, 5, 7})
+        EXPECT_TRUE(MusicComposer::has(index)) << index;
+    for (int index : {-1, 6, 8})
+        EXPECT_FALSE(MusicComposer::has(index)) << index;
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(synthesizeMusic(1, stop.get_token()));
 }
 
 } // namespace

@@ -70,9 +70,12 @@ SdlAudio::SdlAudio(SoundSource source, int effectChannels)
     Mix_ReserveChannels(1); // the music channel is never picked for an effect
     Mix_GroupChannels(1, effectChannels_, kEffectsGroup);
     Mix_Volume(-1, MIX_MAX_VOLUME);
+    if (source_.has)
+        tracks_ = std::make_unique<TrackWorker>(source_.make);
 }
 
 SdlAudio::~SdlAudio() {
+    tracks_.reset(); // a track still being made is stopped first
     if (open_) {
         Mix_HaltChannel(-1);
         chunks_.clear();
@@ -93,7 +96,8 @@ Mix_Chunk* SdlAudio::chunk(const std::string& name) const {
         return found->second.get();
     if (missing_.contains(name))
         return nullptr;
-    std::optional<SoundClip> clip = source_ ? source_(name) : std::nullopt;
+    const bool known = source_ && (!source_.has || source_.has(name));
+    std::optional<SoundClip> clip = known ? source_.make(name, {}) : std::nullopt;
     // Without a device there is nothing to convert to; the clip's existence is what counts.
     Chunk made = clip && open_ ? toChunk(*clip) : nullptr;
     if (!clip || (open_ && !made)) {
@@ -110,9 +114,11 @@ bool SdlAudio::hasClip(const std::string& clip) const {
         return true;
     if (missing_.contains(clip))
         return false;
+    if (source_.has)
+        return source_.has(clip);
     if (!open_) {
         // Ask the source without keeping the samples.
-        const bool exists = source_ && source_(clip).has_value();
+        const bool exists = source_ && source_.make(clip, {}).has_value();
         if (!exists)
             missing_.emplace(clip);
         return exists;
@@ -137,28 +143,74 @@ void SdlAudio::playEffect(const std::string& clip) {
 }
 
 void SdlAudio::playMusic(const std::string& track, bool loop) {
+    update();
     // The same track asked for again the same way carries on where it is.
     if (track == music_ && loop == musicLoops_ && musicPlaying())
         return;
     musicLoops_ = loop;
+    if (track == music_ && musicWaiting_)
+        return;
+    musicWaiting_ = false;
     if (!open_) {
         music_ = track;
         return;
     }
-    Mix_Chunk* sound = chunk(track);
     Mix_HaltChannel(kMusicChannel);
+    if (tracks_ && !chunks_.contains(track) && !missing_.contains(track) && source_.has(track)) {
+        music_ = track;
+        musicWaiting_ = true;
+        askForWaitingTrack();
+        return;
+    }
+    if (tracks_)
+        tracks_->cancel();
+    Mix_Chunk* sound = chunk(track);
     if (!sound) {
         music_.clear();
         return;
     }
     music_ = track;
+    startMusic(sound);
+}
+
+void SdlAudio::startMusic(Mix_Chunk* sound) {
     Mix_Volume(kMusicChannel, musicMuted_ ? 0 : MIX_MAX_VOLUME);
-    Mix_PlayChannel(kMusicChannel, sound, loop ? -1 : 0);
+    Mix_PlayChannel(kMusicChannel, sound, musicLoops_ ? -1 : 0);
+}
+
+void SdlAudio::askForWaitingTrack() {
+    if (musicMuted_)
+        tracks_->cancel();
+    else
+        tracks_->want(music_);
+}
+
+void SdlAudio::update() {
+    if (!tracks_)
+        return;
+    for (TrackWorker::Made& made : tracks_->takeFinished()) {
+        Chunk sound = made.clip ? toChunk(*made.clip) : nullptr;
+        Mix_Chunk* raw = sound.get();
+        if (sound)
+            chunks_.emplace(made.name, std::move(sound));
+        else
+            missing_.emplace(made.name);
+        if (!musicWaiting_ || made.name != music_)
+            continue;
+        musicWaiting_ = false;
+        if (raw)
+            startMusic(raw);
+        else
+            music_.clear();
+    }
 }
 
 void SdlAudio::stopMusic() {
     music_.clear();
     musicLoops_ = false;
+    musicWaiting_ = false;
+    if (tracks_)
+        tracks_->cancel();
     if (open_)
         Mix_HaltChannel(kMusicChannel);
 }
@@ -174,6 +226,8 @@ void SdlAudio::setMusicMuted(bool muted) {
     musicMuted_ = muted;
     if (open_)
         Mix_Volume(kMusicChannel, muted ? 0 : MIX_MAX_VOLUME);
+    if (musicWaiting_ && tracks_)
+        askForWaitingTrack();
 }
 
 int SdlAudio::effectsPlaying() const {
