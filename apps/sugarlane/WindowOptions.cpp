@@ -2,7 +2,30 @@
 
 #include "shell/LanguageType.h"
 
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
 namespace sl {
+
+namespace {
+
+// "nan" passes a range check (it compares false with everything), and a run that waits for it never
+// ends.
+CLI::Validator finiteNumber() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            double value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (error != std::errc() || stop != end || !std::isfinite(value))
+                return "'" + text + "' is not a finite number";
+            return std::string();
+        },
+        "NUMBER");
+}
+
+} // namespace
 
 void addWindowOptions(CLI::App& app, WindowOptions& options) {
     addLaunchOptions(app, options.launch);
@@ -23,6 +46,7 @@ void addWindowOptions(CLI::App& app, WindowOptions& options) {
         "Draw offscreen on the fixed step, save the frame as this PNG file after --after seconds, exit");
     app.add_option("--after", options.after, "Seconds of game time from the first frame to the screenshot")
         ->capture_default_str()
+        ->check(finiteNumber())
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot);
     app.add_option(
