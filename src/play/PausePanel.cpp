@@ -12,18 +12,6 @@
 
 namespace sl {
 
-namespace {
-
-// How far a switch's knob travels between on (left) and off (right).
-constexpr float kKnobTravel = 28;
-
-void placeKnob(Node* knob, float position) {
-    if (knob)
-        knob->position.x = (position * 2 - 1) * kKnobTravel;
-}
-
-} // namespace
-
 PausePanel::~PausePanel() {
     stopEntry();
     if (panel == this)
@@ -83,13 +71,11 @@ void PausePanel::sound(const char* key) const {
 
 void PausePanel::showMusic(bool on) {
     musicPosition_ = on ? 0.f : 1.f;
-    placeKnob(detail.MusicKnob, musicPosition_);
     detail.S_Muisc_Button2_Image->setSprite(on ? "UI/settings_btn_Audio_on" : "UI/settings_btn_Audio_off");
 }
 
 void PausePanel::showSound(bool on) {
     soundPosition_ = on ? 0.f : 1.f;
-    placeKnob(detail.SoundKnob, soundPosition_);
     detail.S_Sound_Button2_Image->setSprite(on ? "UI/settings_btn_Sound_on" : "UI/settings_btn_Sound_off");
 }
 

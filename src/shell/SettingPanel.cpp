@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kPushOn = 3;
 constexpr int kPushOff = 2;
-// Where a switch's knob sits: left for on, right for off.
-constexpr float kKnobTravel = 28;
-
-void placeKnob(Node* knob, float slider) {
-    if (knob)
-        knob->position.x = (slider * 2 - 1) * kKnobTravel;
-}
-
 } // namespace
 
 SettingPanel::SettingPanel(Game& game) : game_(game) {}
@@ -61,13 +53,11 @@ void SettingPanel::RefreshTexts() {
 
 void SettingPanel::showMusic(bool on) {
     musicSlider_ = on ? 0.f : 1.f;
-    placeKnob(detail.MusicKnob, musicSlider_);
     detail.MusicButton_Image->setSprite(on ? "UI/settings_btn_Audio_on" : "UI/settings_btn_Audio_off");
 }
 
 void SettingPanel::showSound(bool on) {
     soundSlider_ = on ? 0.f : 1.f;
-    placeKnob(detail.SoundKnob, soundSlider_);
     detail.SoundButton_Image->setSprite(on ? "UI/settings_btn_Sound_on" : "UI/settings_btn_Sound_off");
 }
 

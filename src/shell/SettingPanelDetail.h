@@ -6,20 +6,18 @@ namespace sl {
 
 class Button;
 class Image;
-class Node;
 class Text;
 
 // The members of the settings panel's layout (assets/Panels/SettingPanel.json), bound by child path.
+// Each sound switch is one picture with its knob drawn in.
 struct SettingPanelDetail {
     Text* Title_Text = nullptr;
     Text* UserID_Text = nullptr;
     Button* S_CloseButton_Button = nullptr;
     Button* MusicButton_Button = nullptr;
     Image* MusicButton_Image = nullptr;
-    Node* MusicKnob = nullptr;
     Button* SoundButton_Button = nullptr;
     Image* SoundButton_Image = nullptr;
-    Node* SoundKnob = nullptr;
     Button* PushToggle_Button = nullptr;
     Image* PushToggle_Image = nullptr;
     Button* LanguageButton_Button = nullptr;
@@ -34,10 +32,8 @@ struct SettingPanelDetail {
         bind(S_CloseButton_Button, "bg_ft/S_CloseButton");
         bind(MusicButton_Button, "bg_ft/MusicButton");
         bind(MusicButton_Image, "bg_ft/MusicButton");
-        bind(MusicKnob, "bg_ft/MusicButton/Slider/Knob");
         bind(SoundButton_Button, "bg_ft/SoundButton");
         bind(SoundButton_Image, "bg_ft/SoundButton");
-        bind(SoundKnob, "bg_ft/SoundButton/Slider/Knob");
         bind(PushToggle_Button, "bg_ft/PushToggle");
         bind(PushToggle_Image, "bg_ft/PushToggle");
         bind(LanguageButton_Button, "bg_ft/LanguageButton");
