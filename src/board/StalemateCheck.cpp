@@ -116,6 +116,7 @@ void StalemateCheck::CheckStalemateGoIEnumerator(bool bshuffle) {
         DeadBoard();
         return;
     }
+    deadBoardDecided_ = false;
     if (bshuffle)
         return;
     // 5 and 6. The idle hint marks the best move.
@@ -129,10 +130,16 @@ void StalemateCheck::CheckStalemateGoIEnumerator(bool bshuffle) {
 
 void StalemateCheck::DeadBoard() {
     if (scene_.level().iNowMove < 1) {
+        // Every settle step finds the board as dead as the last: one result check decides it, and a
+        // check started per step would pile up behind the one that waits for the board to rest.
+        if (deadBoardDecided_)
+            return;
+        deadBoardDecided_ = true;
         if (OpenResultUI)
             OpenResultUI();
         return;
     }
+    deadBoardDecided_ = false;
     scene_.passLevel().isRestChange = true;
     if (StartCheckStalemate)
         StartCheckStalemate();

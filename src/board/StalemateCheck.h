@@ -71,6 +71,9 @@ class StalemateCheck final {
     BoardScene& scene_;
     SearchBoard board_;
     BoardDeal deal_;
+    // This dead board, with no moves left, has been handed to the result check; a live board or
+    // moves given back end it.
+    bool deadBoardDecided_ = false;
 };
 
 } // namespace sl
