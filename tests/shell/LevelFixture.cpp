@@ -119,8 +119,6 @@ std::string LevelSpec::json() const {
     return level.dump();
 }
 
-LevelTest::~LevelTest() = default;
-
 void LevelTest::begin(const LevelSpec& layout, int number) {
     std::unique_ptr<SettingsStore> save = headless ? copyOf(game().store()) : nullptr;
     headless.reset();

@@ -67,8 +67,6 @@ inline const std::vector<std::string> kOneMoveBoard{"B C D B C", "C D B C D", "D
 // it (the game started again).
 class LevelTest : public ::testing::Test {
   protected:
-    ~LevelTest() override;
-
     // Start-up with the level (numbered `number` for its rewards, hints and texts) as the first
     // screen; the player's managers and the save's first-run grants exist after it, so a test may
     // set up the save before enter().
@@ -113,7 +111,7 @@ class LevelTest : public ::testing::Test {
     int played(const std::string& sound);
     // The music tracks asked for since start-up, in order ("" a stop).
     const std::vector<std::string>& tracks() { return audio().musicAsked(); }
-    // The track of the win, the map and a stop.
+    // The tracks of the win and of the map.
     static constexpr const char* kWinTrack = "music/2";
     static constexpr const char* kMapTrack = "music/1";
 
