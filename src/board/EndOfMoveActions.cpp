@@ -117,6 +117,10 @@ void RemoveControlle::_checkAction() {
     for (CandyObj* mood :
          collect(scene_, [](const CandyObj& p) { return p.kind->specialtype == kMoodCandy; }))
         mood->ChangeColorCandy();
+
+    // The cake check also runs once the move has settled: the one started when a cake was served
+    // still sees that cake on its way out, so on its own it would never ask for the next cake.
+    checkAddDangao();
 }
 
 void RemoveControlle::checkAddDangao() {

@@ -162,5 +162,17 @@ TEST(EndOfMove, CakesAreOwedOnlyWhileNoneIsOnTheBoardAndGoalsWantThem) {
     }
 }
 
+// The check started when a cake is served still sees it on its way out; the one at the end of the
+// move, once it has gone, asks for the next cake, or a level wanting more cakes could never be won.
+TEST(EndOfMove, ASettledMoveAsksForTheNextCakeOnceTheServedOneHasGone) {
+    BoardFixture f;
+    writtenWith(f, "A B C");
+    RemoveControlle& remove = f.board().remove();
+    remove.dangaoGoalsLeft = [] { return 2; };
+    remove._checkAction();
+    f.seconds(0.15);
+    EXPECT_EQ(remove.addDangao, 1);
+}
+
 } // namespace
 } // namespace sl::test
