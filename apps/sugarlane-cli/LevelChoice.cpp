@@ -32,7 +32,7 @@ int LevelChoice::fileNumber() const {
 }
 
 std::string LevelChoice::fileText() const {
-    return Resources::readFile(file_);
+    return Resources::readFile(file_, Resources::kLevelFileLimit);
 }
 
 } // namespace sl

@@ -1,12 +1,11 @@
 #include "platform/Resources.h"
 
 #include "platform/DataError.h"
+#include "platform/FileReader.h"
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace sl {
 
@@ -48,20 +47,22 @@ std::optional<std::filesystem::path> Resources::find(std::string_view name) cons
     return std::nullopt;
 }
 
+std::uintmax_t Resources::limitFor(std::string_view name) {
+    for (std::string_view folder : {"Data/level/", "Data/guide/"})
+        if (name.substr(0, folder.size()) == folder)
+            return kLevelFileLimit;
+    return kTableFileLimit;
+}
+
 std::string Resources::readText(std::string_view name) const {
     auto path = find(name);
     if (!path)
         throw DataError(std::string(name), "", "file not found under " + root_.string());
-    return readFile(*path);
+    return readFile(*path, limitFor(name));
 }
 
-std::string Resources::readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw DataError(path.string(), "", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::string Resources::readFile(const std::filesystem::path& path, std::uintmax_t limit) {
+    return FileReader::readWhole(path, limit);
 }
 
 nlohmann::json Resources::readJson(std::string_view name) const {

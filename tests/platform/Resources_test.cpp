@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace sl {
 namespace {
@@ -58,6 +59,45 @@ TEST_F(ResourcesTest, AFileByItsPathIsReadWholeOrNamedInTheError) {
         EXPECT_EQ(e.file(), missing.string());
         EXPECT_EQ(std::string(e.what()), missing.string() + ": cannot be read");
     }
+}
+
+// A file of the given size without writing its bytes.
+void sparseFile(const std::filesystem::path& path, std::uintmax_t size) {
+    std::ofstream{path};
+    std::filesystem::resize_file(path, size);
+}
+
+TEST_F(ResourcesTest, OnlyRegularFilesWithinTheirLimitAreRead) {
+    const std::filesystem::path pipe = root_ / "level.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // A pipe without a writer would block for ever, a device never ends, a folder has no text.
+    for (const std::filesystem::path& path : {pipe, std::filesystem::path("/dev/zero"), root_ / "Data"}) {
+        try {
+            Resources::readFile(path, Resources::kLevelFileLimit);
+            ADD_FAILURE() << path << " was read";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file(), path.string());
+            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+        }
+    }
+
+    sparseFile(root_ / "Data" / "level" / "lv8.json", Resources::kLevelFileLimit + 1);
+    sparseFile(root_ / "Data" / "Big.csv", Resources::kLevelFileLimit + 1);
+    sparseFile(root_ / "Data" / "Huge.csv", Resources::kTableFileLimit + 1);
+    Resources res(root_);
+    // A table may be larger than a level, but not without end.
+    EXPECT_EQ(res.readText("Data/Big").size(), Resources::kLevelFileLimit + 1);
+    for (const char* name : {"Data/level/lv8", "Data/Huge"}) {
+        try {
+            res.readText(name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const DataError& e) {
+            EXPECT_NE(e.file().find(res.find(name)->filename().string()), std::string::npos) << e.file();
+            EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(Resources::limitFor("Data/guide/guide3"), Resources::kLevelFileLimit);
+    EXPECT_EQ(Resources::limitFor("Data/Language"), Resources::kTableFileLimit);
 }
 
 TEST(ResourcesJson, ANumberTooLargeForAnyTypeIsADataError) {

@@ -1,9 +1,12 @@
-// The flags both programs share, through the headless binary: a value outside what a flag takes is a
-// wrong flag (exit 2), never quietly another value.
+// What the headless binary is handed: a value outside what a flag takes is a wrong flag (exit 2),
+// never quietly another value, and a level file it cannot use is a data error (exit 1), never a
+// program that hangs or runs out of memory.
 #include "ProgressFixture.h"
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace sl::test {
@@ -16,7 +19,14 @@ struct CliRun {
 };
 
 CliRun cli(const std::string& args) {
-    const std::string command = std::string("'") + SUGARLANE_CLI_BINARY + "' " + args + " 2>&1";
+    // Bounded in time, and in memory where no sanitizer needs the address space, so a reader that
+    // blocks or reads without end fails instead of taking the suite down.
+#ifdef __SANITIZE_ADDRESS__
+    const std::string limits = "timeout 20 ";
+#else
+    const std::string limits = "ulimit -v 4000000; timeout 20 ";
+#endif
+    const std::string command = limits + "'" + SUGARLANE_CLI_BINARY + "' " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     CliRun run{-1, ""};
     std::array<char, 256> chunk{};
@@ -42,6 +52,23 @@ TEST(LaunchFlags, SeedsOutsideTheRangeAndAnEmptySavePathAreWrongFlags) {
         const CliRun run = cli(c.args);
         EXPECT_EQ(run.code, c.code) << c.args << "\n" << run.out;
         EXPECT_NE(run.out.find(c.shows), std::string::npos) << c.args << "\n" << run.out;
+    }
+}
+
+TEST(LaunchFlags, ALevelFileThatIsNoRegularFileOrTooLargeIsADataError) {
+    TempDir dir;
+    const auto pipe = dir.path() / "level.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto huge = dir.path() / "lv3.json";
+    { std::ofstream{huge}; }
+    std::filesystem::resize_file(huge, (std::uintmax_t{4} << 20) + 1);
+    for (const std::string& file : {pipe.string(), std::string("/dev/zero"), huge.string()}) {
+        for (const char* command : {"load", "play"}) {
+            const CliRun run =
+                cli(std::string("--log-level off ") + command + " --level-file '" + file + "'");
+            EXPECT_EQ(run.code, 1) << command << " " << file << "\n" << run.out;
+            EXPECT_NE(run.out.find(file), std::string::npos) << run.out;
+        }
     }
 }
 #endif
