@@ -127,9 +127,11 @@ void LotteryPanel::Onpay_Button() {
             GameController::Instance->ShowToast(languageText("Gold_Less"));
         return;
     }
-    // The spin is marked paid before the gold goes, so an app closed in between never loses gold.
-    services_.data.SaveDBKey(DbKeys::DB_Lottey_ChargesPaid, 1);
-    user.delGold(iGold);
+    // The spin marked paid and the gold taken together, so an app closed in between loses nothing.
+    services_.data.DB().store().transaction([&] {
+        services_.data.SaveDBKey(DbKeys::DB_Lottey_ChargesPaid, 1);
+        user.delGold(iGold);
+    });
     startWheel();
 }
 
@@ -176,24 +178,29 @@ void LotteryPanel::OnStop_Button() {
     detail.Stop_Button->interactable = false;
 
     DbKeyStore& db = services_.data.DB();
-    db.SaveDBKey(DbKeys::DB_Lottey_ChargesPaid, 0);
-    const int n = spinsToday();
-    rest_.Start(n);
-    db.SaveDBKey(DbKeys::DB_Lottey_DayNumber(day), n + 1);
-    LatestDay::Keep(db, DbKeys::DB_Lottey_LastDay, day);
-    // The map's lottery button reads its rest from the save (LotteryRest) and counts it down.
-
-    if (iOverResult == -1 && bStart) {
-        iZhuanpanClickCount = draw_->CheckZhuan();
+    // The paid mark cleared, the spin counted and its prize given together: a spin paid for is never
+    // lost, nor counted twice, when the app is closed in between.
+    db.store().transaction([&] {
+        db.SaveDBKey(DbKeys::DB_Lottey_ChargesPaid, 0);
+        const int n = spinsToday();
+        rest_.Start(n);
+        db.SaveDBKey(DbKeys::DB_Lottey_DayNumber(day), n + 1);
+        LatestDay::Keep(db, DbKeys::DB_Lottey_LastDay, day);
+        // The map's lottery button reads its rest from the save (LotteryRest) and counts it down.
+        if (iOverResult == -1 && bStart) {
+            iZhuanpanClickCount = draw_->CheckZhuan();
+            bStart = false;
+            const int r = draw_->Draw(iZhuanpanClickCount);
+            const LotteryPrize& prize = table_->Prize(GetZPIndex(r + 1));
+            iOverResultiRewardID = prize.icon;
+            iOverResultiRewardCount = prize.inumber;
+            bFloat = false;
+            iOverResult = r;
+            grantPrize();
+        }
+    });
+    if (!bStart) {
         sound("wheel_rot_end");
-        bStart = false;
-        const int r = draw_->Draw(iZhuanpanClickCount);
-        const LotteryPrize& prize = table_->Prize(GetZPIndex(r + 1));
-        iOverResultiRewardID = prize.icon;
-        iOverResultiRewardCount = prize.inumber;
-        bFloat = false;
-        iOverResult = r;
-        grantPrize();
         // pending: the map hides its lottery red dot here once the world map is built.
     }
 }

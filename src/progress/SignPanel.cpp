@@ -88,32 +88,41 @@ bool SignPanel::ClickSign(int iDay) {
     if (days_.Day(1).empty() || iNowQiandao == 1 || iDay != iNowQiandaoCount + 1)
         return false;
     iNowQiandao = 1;
-    rules_.Claim(nowTime, iDay);
     if (services_.playSound)
         services_.playSound("ui_reward_7days");
+    // The day claimed and its rewards paid together, so a claim is never saved without them.
+    services_.data.DB().store().transaction([&] {
+        rules_.Claim(nowTime, iDay);
+        RewardID(iDay);
+    });
     SignPanelDetail::Slot& slot = detail.slots[static_cast<std::size_t>(iDay - 1)];
     slot.ok->visible = true;
     play(slot.okImage_Image->node(), Tween::of(TweenStep::punchScale({0.2f, 0.2f}, 1, 5, 0.7f)));
     detail.ContinueButton_Button->node().visible = false;
     setTrigger(iDay, "none");
     showDay(iDay);
-    RewardID(iDay);
+    showRewards();
     return true;
 }
 
 void SignPanel::RewardID(int iDay) {
-    std::vector<int> ids, counts;
     for (const SignReward& reward : days_.Day(iDay)) {
         MapRewards::SendReward(services_.user, services_.data.DB(), reward.id, reward.count,
                                services_.playSound);
+        granted_.push_back(reward);
+    }
+    // The map's red dot follows the claim itself (SignInRules::RedDotShown).
+    rules_.MarkPaid(nowTime);
+}
+
+void SignPanel::showRewards() const {
+    std::vector<int> ids, counts;
+    for (const SignReward& reward : granted_) {
         ids.push_back(reward.id);
         counts.push_back(reward.count);
-        granted_.push_back(reward);
     }
     if (BaseUIAnimation::action)
         BaseUIAnimation::action->ShowProp(ids, counts);
-    // The map's red dot follows the claim itself (SignInRules::RedDotShown).
-    rules_.MarkPaid(nowTime);
 }
 
 void SignPanel::OnDay_Button(int iDay) {

@@ -63,6 +63,7 @@ class SignPanel final : public SignPanelBase {
   private:
     void setTrigger(int iDay, const std::string& trigger);
     void showDay(int iDay);
+    void showRewards() const;
     Sequence continueLater();
 
     Services services_;
