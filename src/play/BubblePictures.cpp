@@ -48,8 +48,14 @@ std::string pieceKey(const DataManager& data, std::string_view key) {
             return keyAtIndex(data.dDataGameObj, "specialtype", *special - 1, "special").value_or(row->key());
         return row->key();
     }
-    if (auto type = whole(row->get("type")))
-        return keyAtIndex(data.dDataGameObj, "type", *type - 1).value_or(row->key());
+    if (auto type = whole(row->get("type"))) {
+        // The set's picture stands for its own piece and that piece's variants ("A_B" for "A"); a
+        // different piece sharing the type (the blue candy in a jar beside the red one) keeps its own,
+        // so two goals counted apart never look alike.
+        std::optional<std::string> set = keyAtIndex(data.dDataGameObj, "type", *type - 1);
+        if (set && row->key().starts_with(*set))
+            return *set;
+    }
     return row->key();
 }
 

@@ -10,7 +10,8 @@ class DataManager;
 // The goal pictures of the counters over the board. The counters draw a goal from the picture sets
 // of its layer, by the index its table row gives, so a goal of a variant shows the set's picture for
 // that index: "Candy/…" for pieces, "Barrier/…", "Top/…" and "Ice/…" for the layers. A set's index i
-// is the picture of the first table row (in file order) that stands at that index.
+// is the picture of the first table row (in file order) that stands at that index; a piece whose key
+// does not begin with that row's key is another piece of the same type and shows its own picture.
 class BubblePictures final {
   public:
     // A goal's layer as the counters know it.

@@ -72,6 +72,8 @@ TEST_F(HudCounters, GoalPicturesComeFromTheSetOfTheGoalsLayerByItsIndex) {
     for (const Case& c : {Case{"A", Bubble::kPiece, "Candy/A"},
                           // A variant shows its set's picture for its type: the red candy.
                           Case{"A_B", Bubble::kPiece, "Candy/A"}, Case{"CHO", Bubble::kPiece, "Candy/CHO"},
+                          // The jar candies share a type but are counted apart: each keeps its colour.
+                          Case{"AF", Bubble::kPiece, "Candy/AF"}, Case{"CF", Bubble::kPiece, "Candy/CF"},
                           // A "special" piece without a special index keeps its own picture.
                           Case{"DG", Bubble::kPiece, "Candy/DG"},
                           Case{"PDB", Bubble::kBarrier, "Barrier/PDB"}, Case{"T", Bubble::kTop, "Top/T"},
