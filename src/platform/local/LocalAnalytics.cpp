@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sl {
@@ -22,8 +24,9 @@ nlohmann::json cleaned(const AnalyticsSink::Params& params) {
 
 } // namespace
 
-LocalAnalytics::LocalAnalytics(std::filesystem::path file, std::function<std::int64_t()> now)
-    : file_(std::move(file)), now_(std::move(now)) {
+LocalAnalytics::LocalAnalytics(std::filesystem::path file, std::function<std::int64_t()> now,
+                               std::uintmax_t sizeLimit)
+    : file_(std::move(file)), now_(std::move(now)), sizeLimit_(sizeLimit) {
     if (!now_)
         now_ = [] {
             return std::chrono::duration_cast<std::chrono::seconds>(
@@ -56,12 +59,35 @@ void LocalAnalytics::levelRecord(const Params& record) {
     append(line.dump());
 }
 
+int LocalAnalytics::openFor(const std::string& text) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(file_.c_str(), kFlags, 0600);
+        if (fd < 0)
+            return -1;
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return -1;
+        }
+        const bool fits = static_cast<std::uintmax_t>(info.st_size) + text.size() <= sizeLimit_;
+        if (fits || info.st_size == 0)
+            return fd;
+        ::close(fd);
+        // rename() moves the name itself, so a link at the old file's name is replaced, not followed.
+        const std::string older = file_.string() + ".1";
+        if (::rename(file_.c_str(), older.c_str()) != 0)
+            return -1;
+    }
+    return -1;
+}
+
 void LocalAnalytics::append(const std::string& line) {
     // Opened per line with O_APPEND, so each line lands whole at the end and nothing is held open.
-    const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const std::string text = line + "\n";
+    const int fd = openFor(text);
     bool written = false;
     if (fd >= 0) {
-        const std::string text = line + "\n";
         written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
         ::close(fd);
     }
