@@ -3,6 +3,8 @@
 #include "LoadCommand.h"
 #include "PlayCommand.h"
 #include "SaveCommand.h"
+#include "SignCommand.h"
+#include "SpinCommand.h"
 #include "common/LaunchOptions.h"
 #include "platform/Log.h"
 
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     sl::addSaveCommand(app, options);
     sl::addLoadCommand(app, options);
     sl::addPlayCommand(app, options);
+    sl::addSignCommand(app, options);
+    sl::addSpinCommand(app, options);
 
     sl::parseOrExit(app, argc, argv);
     sl::Log::setLevel(options.logLevel);

@@ -24,7 +24,7 @@ struct HeadlessGame::Made {
 namespace {
 
 HeadlessGame::Made makeGame(HeadlessGame::Options& options) {
-    auto deviceClock = std::make_unique<ManualDeviceClock>(options.startTime);
+    auto deviceClock = std::make_unique<ManualDeviceClock>(options.startTime, options.utcOffset);
     auto ads = std::make_unique<ScriptedAds>();
     HeadlessGame::Made made{nullptr, deviceClock.get(), ads.get()};
     Game::Options game;
@@ -85,6 +85,24 @@ void HeadlessGame::PlayLevel(Game::DirectLevel level, double maxSeconds) {
 void HeadlessGame::Start(Game::DirectLevel level) {
     game_->OpenLevelAtStart(std::move(level));
     game_->Start();
+}
+
+void HeadlessGame::StartOnMap(double maxSeconds) {
+    game_->Start();
+    const double until = clock().time() + maxSeconds;
+    bool leaving = false;
+    for (;;) {
+        const Scene* scene = game_->scenes().current();
+        if (scene && scene->type() == EnumSceneType::LevelScene && scene->shown())
+            return;
+        if (scene && scene->type() == EnumSceneType::GameScene && !leaving) {
+            game_->scenes().ChangeScene(EnumSceneType::LevelScene);
+            leaving = true;
+        }
+        if (clock().time() >= until)
+            throw DataError("start-up", "", "the map did not open");
+        frame();
+    }
 }
 
 void HeadlessGame::WaitForLevel(double maxSeconds) {

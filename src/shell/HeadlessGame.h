@@ -40,6 +40,8 @@ class HeadlessGame final {
         std::uint64_t seed = 1;
         // The device's date and time at the start; it then runs with game time.
         std::int64_t startTime = 1'767'225'600; // 2026-01-01 00:00 UTC
+        // The device's time zone: its local time is UTC plus this many seconds.
+        std::int64_t utcOffset = 0;
         // A language column for this run only.
         std::string language = "English";
         // The hint and unlock panels are answered (off: a test answers them itself).
@@ -58,6 +60,10 @@ class HeadlessGame final {
     // The two halves of PlayLevel: start-up (the player's managers exist after it), and the frames
     // until the level's board is built and its level run started.
     void Start(Game::DirectLevel level);
+    // Start-up as a launch of the app has it, then frames until the map is up. A fresh save's first
+    // launch, which start-up sends into level 1, is taken on to the map. A table that cannot be used
+    // throws its DataError.
+    void StartOnMap(double maxSeconds = 60);
     void WaitForLevel(double maxSeconds = 60);
     // One frame of the game.
     void frame() { game_->frame(); }

@@ -1,0 +1,103 @@
+#include "ProgressFixture.h"
+#include "data/DbKeys.h"
+#include "platform/SettingsStore.h"
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+
+namespace sl::test {
+namespace {
+
+#ifdef SUGARLANE_CLI_BINARY
+// The sign-in and the prize wheel through the real command line on a save file, the device clock set
+// with --now in a time zone of its own.
+class DailyCommandTest : public ::testing::Test {
+  protected:
+    int run(const std::string& args) {
+        const std::string command = std::string("'") + SUGARLANE_CLI_BINARY +
+                                    "' --log-level off --data-dir '" + SUGARLANE_TEST_DATA_DIR +
+                                    "' --save '" + save.string() + "' " + args + " --json 2>/dev/null";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::string text;
+        std::array<char, 4096> chunk{};
+        while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
+            text.append(chunk.data(), n);
+        const int status = ::pclose(pipe);
+        out = text.empty() ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int stored(std::string_view key) const { return SettingsStore::open(save)->getInt(key, 0); }
+    void store(std::string_view key, int value) const { SettingsStore::open(save)->setInt(key, value); }
+
+    TempDir dir;
+    std::filesystem::path save = dir.path() / "save.db";
+    nlohmann::json out;
+};
+
+TEST_F(DailyCommandTest, SignClaimsOncePerLocalDayAndGoesOnTheNext) {
+    ASSERT_EQ(run("sign --now 2027-03-01T23:59:00+09:00"), 0);
+    EXPECT_EQ(out["date"], "20270301");
+    EXPECT_EQ(out["day"], 1);
+    EXPECT_EQ(out["rewards"], nlohmann::json::parse(R"([{"id": 6, "name": "gold", "count": 20}])"));
+    EXPECT_EQ(stored(DbKeys::db_gold), 20);
+
+    EXPECT_EQ(run("sign --now 2027-03-01T23:59:40+09:00"), 1);
+    EXPECT_EQ(out["refused"], "today's sign-in was claimed already");
+    EXPECT_EQ(stored(DbKeys::db_gold), 20);
+
+    // A minute later it is the next day in Tokyo, though still the same day in UTC.
+    ASSERT_EQ(run("sign --now 2027-03-02T00:00:30+09:00"), 0);
+    EXPECT_EQ(out["date"], "20270302");
+    EXPECT_EQ(out["day"], 2);
+    EXPECT_EQ(out["streak"], 2);
+    EXPECT_EQ(stored(DbKeys::skill_spoon), 2) << "the first-run spoon and the one of day 2";
+
+    // The clock turned back to the day before: still claimed.
+    EXPECT_EQ(run("sign --now 2027-03-01T12:00:00+09:00"), 1);
+    EXPECT_EQ(stored(DbKeys::DB_GGQianDaoCount), 2);
+}
+
+TEST_F(DailyCommandTest, SpinsAreVideoThenGoldAndRefusedDuringARest) {
+    EXPECT_EQ(run("spin --now 2027-03-01T10:00:00Z --gold"), 1);
+    EXPECT_EQ(out["refused"], "the day's first spins are paid by a video (--video)");
+    ASSERT_EQ(run("spin --now 2027-03-01T10:00:00Z --video"), 0);
+    EXPECT_EQ(out["spin"], 1);
+    EXPECT_EQ(out["paid"], "video");
+    EXPECT_EQ(out["rest"], "02:00");
+    EXPECT_EQ(out["prize"].size(), 1u);
+
+    EXPECT_EQ(run("spin --now 2027-03-01T10:01:00Z --video"), 1);
+    EXPECT_EQ(out["rest"].get<std::string>().substr(0, 3), "01:");
+    ASSERT_EQ(run("spin --now 2027-03-01T10:03:00Z --video"), 0);
+    EXPECT_EQ(out["rest"], "05:00");
+    ASSERT_EQ(run("spin --now 2027-03-01T10:09:00Z --video"), 0);
+    EXPECT_EQ(out["spin"], 3);
+    EXPECT_EQ(out["rest"], "none");
+
+    EXPECT_EQ(run("spin --now 2027-03-01T10:09:30Z --video"), 1);
+    EXPECT_EQ(out["refused"], "the day's video spins are used: a spin costs 50 gold (--gold)");
+    store(DbKeys::db_gold, 49);
+    EXPECT_EQ(run("spin --now 2027-03-01T10:09:30Z --gold"), 1);
+    EXPECT_EQ(out["refused"], "not enough gold: 50 needed, 49 held");
+    store(DbKeys::db_gold, 50);
+    ASSERT_EQ(run("spin --now 2027-03-01T10:09:30Z --gold"), 0);
+    EXPECT_EQ(out["spin"], 4);
+    EXPECT_EQ(out["paid"], "gold");
+    EXPECT_EQ(stored(DbKeys::DB_Lottey_ChargesPaid), 0);
+    EXPECT_EQ(stored(DbKeys::DB_ZhuanpanClickCount("20270301")), 4);
+}
+
+TEST_F(DailyCommandTest, WrongFlagsExitWithTwo) {
+    EXPECT_EQ(run("spin"), 2);
+    EXPECT_EQ(run("spin --video --gold"), 2);
+    EXPECT_EQ(run("sign --now 2027-02-30T10:00:00"), 2);
+    EXPECT_EQ(run("sign --now tomorrow"), 2);
+    EXPECT_FALSE(std::filesystem::exists(save)) << "nothing ran";
+}
+#endif
+
+} // namespace
+} // namespace sl::test
