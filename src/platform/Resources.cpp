@@ -1,6 +1,7 @@
 #include "platform/Resources.h"
 
 #include "platform/DataError.h"
+#include "platform/DataRoot.h"
 #include "platform/FileReader.h"
 
 #include <array>
@@ -30,9 +31,7 @@ bool staysInsideRoot(std::string_view name) {
 Resources::Resources(std::filesystem::path dataRoot) : root_(std::move(dataRoot)) {}
 
 std::filesystem::path Resources::defaultDataRoot() {
-    if (const char* fromEnv = std::getenv("SUGARLANE_DATA_DIR"); fromEnv && *fromEnv)
-        return fromEnv;
-    return SUGARLANE_DEFAULT_DATA_DIR;
+    return findDataRoot();
 }
 
 std::optional<std::filesystem::path> Resources::find(std::string_view name) const {

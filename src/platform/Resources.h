@@ -15,7 +15,8 @@ class Resources final {
   public:
     explicit Resources(std::filesystem::path dataRoot);
 
-    // The data root given by SUGARLANE_DATA_DIR, else the assets folder the game was built with.
+    // The data installed with the program, else SUGARLANE_DATA_DIR, else the assets folder the game was
+    // built with (platform/DataRoot.h).
     static std::filesystem::path defaultDataRoot();
 
     const std::filesystem::path& root() const { return root_; }
