@@ -38,8 +38,8 @@ class SettingsStore final {
         bool open_ = true;
     };
 
-    // Opens (or creates, mode 0600) the store file. A file that is not a store is reported with a
-    // DataError and left untouched.
+    // Opens (or creates, mode 0600) the store file. A file that is not a store, a damaged store, or
+    // one that cannot be written is reported with a DataError saying which, and left untouched.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
     // A store that lives in memory only (tests, throwaway runs).
     static std::unique_ptr<SettingsStore> openInMemory();
