@@ -43,7 +43,9 @@ SignDays SignDays::Read(const DataTable& table) {
         if (!row)
             throw DataError(kFile, "row " + key, "the calendar needs a row for every day 1 to 7");
         const std::string place = "row " + key + ", column ";
-        const std::vector<std::string_view> ids = split(row->get("icon"));
+        // The views below point into these copies of the cells, kept for the whole row.
+        const std::string icons = row->get("icon");
+        const std::vector<std::string_view> ids = split(icons);
         const std::string counts = row->get("inumber1");
         const std::vector<std::string_view> numbers = split(counts);
         const std::size_t wanted = day == kDays ? kLastDayRewards : 1;
