@@ -5,6 +5,7 @@
 #include "SaveCommand.h"
 #include "SignCommand.h"
 #include "SpinCommand.h"
+#include "ValidateCommand.h"
 #include "common/LaunchOptions.h"
 #include "platform/Log.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     sl::addPlayCommand(app, options);
     sl::addSignCommand(app, options);
     sl::addSpinCommand(app, options);
+    sl::addValidateCommand(app, options);
 
     sl::parseOrExit(app, argc, argv);
     sl::Log::setLevel(options.logLevel);

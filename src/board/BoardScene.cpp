@@ -10,10 +10,10 @@
 #include "board/RemoveControlle.h"
 #include "board/SkillController.h"
 #include "board/TopSpawner.h"
-#include "board/TransferPath.h"
 #include "data/CellText.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
+#include "data/PathTrace.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -200,30 +200,24 @@ void BoardScene::checkLevel() const {
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
             const std::string& text = level.transfer.at(row, col);
-            const std::string_view key = CellText::field(text, 0);
-            if (key == "N" || CellText::field(text, 1) != "1")
+            if (CellText::field(text, 0) == "N" || CellText::field(text, 1) != "1")
                 continue;
-            const bool pipe = kinds_.transfer(key).isPipe();
-            int r = row, c = col;
-            for (int steps = 0;; ++steps) {
-                const std::string& here = level.transfer.at(r, c);
-                const std::string_view hereKey = CellText::field(here, 0);
-                if (hereKey == "N" || kinds_.transfer(hereKey).isPipe() != pipe)
-                    throw DataError(file, place("transfer", r, c),
-                                    std::string(pipe ? "the pipe" : "the conveyor") +
-                                        " starting at board row " + std::to_string(row) + ", column " +
-                                        std::to_string(col) + " leaves its path before its end cell");
-                if (steps > 0 && CellText::field(here, 1) == "2")
-                    break;
-                const PathStep step = pipe ? PipeStep(hereKey) : BeltStep(hereKey);
-                if (!step.valid || steps > w * h)
-                    throw DataError(file, place("transfer", r, c),
-                                    "\"" + std::string(hereKey) + "\" leads nowhere on this path");
-                r += step.dRow;
-                c += step.dCol;
-                if (r < 0 || c < 0 || r >= h || c >= w)
-                    throw DataError(file, place("transfer", r - step.dRow, c - step.dCol),
-                                    "the path leaves the board");
+            const PathTrace trace = PathTrace::Follow(services_.data, level.transfer, row, col);
+            const auto [r, c] = trace.cells.back();
+            switch (trace.end) {
+            case PathTrace::End::Closed:
+                break;
+            case PathTrace::End::LeftPath:
+                throw DataError(file, place("transfer", r, c),
+                                std::string(trace.pipe ? "the pipe" : "the conveyor") +
+                                    " starting at board row " + std::to_string(row) + ", column " +
+                                    std::to_string(col) + " leaves its path before its end cell");
+            case PathTrace::End::LeadsNowhere:
+                throw DataError(file, place("transfer", r, c),
+                                "\"" + std::string(CellText::field(level.transfer.at(r, c), 0)) +
+                                    "\" leads nowhere on this path");
+            case PathTrace::End::LeftBoard:
+                throw DataError(file, place("transfer", r, c), "the path leaves the board");
             }
         }
     }

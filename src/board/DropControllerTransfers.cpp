@@ -11,7 +11,7 @@
 #include "board/DropController.h"
 #include "board/GribSpawner.h"
 #include "board/TopSpawner.h"
-#include "board/TransferPath.h"
+#include "data/TransferPath.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
 #include "platform/TweenRunner.h"

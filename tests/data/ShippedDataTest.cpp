@@ -2,6 +2,7 @@
 #include "data/CellText.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
+#include "data/RefillReach.h"
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -10,8 +11,6 @@
 
 #include <charconv>
 #include <gtest/gtest.h>
-#include <map>
-#include <set>
 #include <vector>
 
 namespace sl {
@@ -68,18 +67,7 @@ TEST_F(ShippedData, EveryConveyorAndPipeKeyIsDefined) {
         EXPECT_EQ(data.dDataGameTransfer.get(pipe, "function"), "1") << pipe;
 }
 
-// Next cell of a conveyor or pipe path, [row, column] with row 0 at the bottom.
-std::pair<int, int> nextOnPath(const std::string& key, int r, int c) {
-    static const std::map<std::string, std::pair<int, int>> step{
-        {"CDL", {1, 0}},  {"CDR", {0, -1}},  {"CUL", {0, 1}},   {"CUR", {-1, 0}},
-        {"CDL2", {0, 1}}, {"CDR2", {1, 0}},  {"CUL2", {-1, 0}}, {"CUR2", {0, -1}},
-        {"LHLR", {0, 1}}, {"LHRL", {0, -1}}, {"LVUD", {-1, 0}}, {"LVDU", {1, 0}},
-        {"JU", {1, 0}},   {"JD", {-1, 0}},   {"JL", {0, -1}},   {"JR", {0, 1}}};
-    auto [dr, dc] = step.at(key);
-    return {r + dr, c + dc};
-}
-
-TEST_F(ShippedData, LevelsHoldWholeObjectsPairedPortalsAndClosedPaths) {
+TEST_F(ShippedData, LevelsHoldWholeObjects) {
     auto store = SettingsStore::openInMemory();
     ManualDeviceClock clock;
     Random random(1);
@@ -92,7 +80,6 @@ TEST_F(ShippedData, LevelsHoldWholeObjectsPairedPortalsAndClosedPaths) {
         auto field = [](const std::string& cell, std::size_t i) {
             return std::string(CellText::field(cell, i));
         };
-        std::set<std::string> exits, entrances;
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
                 std::string where =
@@ -135,61 +122,28 @@ TEST_F(ShippedData, LevelsHoldWholeObjectsPairedPortalsAndClosedPaths) {
                         }
                     }
                 }
-
-                std::string top = field(level.top.at(r, c), 0);
-                if (top == "I")
-                    entrances.insert(field(level.top.at(r, c), 1));
-                if (top == "O")
-                    exits.insert(field(level.top.at(r, c), 1));
-
-                // A belt or pipe start leads, cell by cell, to an end without leaving the board.
-                std::string path = field(level.transfer.at(r, c), 0);
-                if (path != "N" && field(level.transfer.at(r, c), 1) == "1") {
-                    int pr = r, pc = c, steps = 0;
-                    while (field(level.transfer.at(pr, pc), 1) != "2") {
-                        std::tie(pr, pc) = nextOnPath(field(level.transfer.at(pr, pc), 0), pr, pc);
-                        ASSERT_TRUE(level.transfer.inside(pr, pc)) << where;
-                        ASSERT_NE(field(level.transfer.at(pr, pc), 0), "N") << where;
-                        ASSERT_LT(++steps, rows * columns) << where << " loops without an end";
-                    }
-                }
             }
         }
-        EXPECT_EQ(exits, entrances) << "level " << number;
     }
 }
 
 // A ground layer is hit by removing the piece on its cell, so a layer of two hits needs a second piece
-// there. Pieces reach a cell by falling from the top row through cells that let them pass, by sliding
-// in from a cell diagonally above that pieces reach, out of a portal exit or at a pipe's start.
+// there.
 TEST_F(ShippedData, EveryGroundLayerLiesOnACellThatPiecesKeepReaching) {
     auto store = SettingsStore::openInMemory();
     ManualDeviceClock clock;
     Random random(1);
     LevelManager level(data, *store, clock, random);
-    auto field = [](const std::string& cell, std::size_t i) { return std::string(CellText::field(cell, i)); };
     for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101}) {
         data.iSelectNowLv = number;
         level.LoadLevelData();
-        const int rows = level.GribVisibleSize.height;
-        const int columns = level.GribVisibleSize.width;
-        auto kind = [&](int r, int c) { return data.dDataGameSub.find(field(level.sub.at(r, c), 0)); };
-        auto isCell = [&](int r, int c) { return level.sub.inside(r, c) && !kind(r, c)->isYes("isnull"); };
-        std::vector<std::vector<bool>> reached(rows, std::vector<bool>(columns, false));
-        auto wasReached = [&](int r, int c) { return isCell(r, c) && reached[r][c]; };
-        for (int r = rows - 1; r >= 0; --r) {
-            for (int c = 0; c < columns; ++c) {
-                if (!isCell(r, c))
-                    continue;
-                const std::string belt = field(level.transfer.at(r, c), 0);
-                const bool pipeStart = belt != "N" && field(level.transfer.at(r, c), 1) == "1" &&
-                                       data.dDataGameTransfer.get(belt, "function") == "1";
-                const bool fall = wasReached(r + 1, c) && kind(r + 1, c)->isYes("ismovedown");
-                reached[r][c] = r == rows - 1 || fall || wasReached(r + 1, c - 1) ||
-                                wasReached(r + 1, c + 1) || field(level.top.at(r, c), 0) == "O" || pipeStart;
-                EXPECT_TRUE(reached[r][c] || field(level.barrier.at(r, c), 0) == "N")
-                    << "level " << number << " r" << r << " c" << c << ": "
-                    << field(level.barrier.at(r, c), 0) << " on a cell no piece reaches again";
+        const Grid<char> reached = RefillReach::Find(data, level.sub, level.top, level.transfer);
+        for (int r = 0; r < level.GribVisibleSize.height; ++r) {
+            for (int c = 0; c < level.GribVisibleSize.width; ++c) {
+                const std::string ground(CellText::field(level.barrier.at(r, c), 0));
+                EXPECT_TRUE(reached.at(r, c) != 0 || ground == "N")
+                    << "level " << number << " r" << r << " c" << c << ": " << ground
+                    << " on a cell no piece reaches again";
             }
         }
     }
