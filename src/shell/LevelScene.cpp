@@ -86,10 +86,10 @@ void LevelScene::wireDailyButtons() {
     signButton_ = canvas().get<Button>(layoutNode("LevelScene/SignButton"));
     signDot_ = &layoutNode("LevelScene/SignButton/RedDot");
     lotteryButton_ = canvas().get<Button>(layoutNode("LevelScene/LotteryButton"));
-    lotteryTime_ = canvas().get<Text>(layoutNode("LevelScene/LotteryButton/Time"));
+    lotteryTime_ = canvas().get<Text>(layoutNode("LevelScene/LotteryTime"));
     if (!signButton_ || !lotteryButton_ || !lotteryTime_)
         throw DataError(kLayout, "LevelScene",
-                        "needs a SignButton button and a LotteryButton button with a Time text");
+                        "needs a SignButton and a LotteryButton button and a LotteryTime text");
     signButton_->onClick = [this] {
         if (!DataManager::bClick)
             return;
@@ -113,6 +113,8 @@ void LevelScene::showDailyButtons() {
     signDot_->visible = SignInRules(db, game().deviceClock()).RedDotShown();
     const std::string countdown = LotteryRest(db, game().deviceClock()).Countdown();
     lotteryButton_->interactable = countdown.empty();
+    // A resting button looks as it acts: faded, with the time left under it.
+    lotteryButton_->node().alpha = countdown.empty() ? 1.f : 0.5f;
     lotteryTime_->node().visible = !countdown.empty();
     lotteryTime_->setText(countdown);
 }
