@@ -1,6 +1,7 @@
 #include "PlayCommand.h"
 
 #include "LevelChoice.h"
+#include "LevelOutcome.h"
 #include "RunAndExit.h"
 #include "board/BarrierObj.h"
 #include "board/BoardDriver.h"
@@ -181,12 +182,8 @@ std::string runLevelOut(HeadlessGame& headless, const LoseBuyStepPanelScript& of
     const double until = clock.time() + kRunOutSeconds;
     double readySince = -1;
     for (;;) {
-        if (run.winScreen().nextShown)
-            return "won";
-        if (run.losePanelRequested || pass.isLoseFlag)
-            return "lost";
-        if (offers.stopped())
-            return "offer";
+        if (const std::optional<std::string> outcome = levelOutcome(headless, offers))
+            return *outcome;
         // The board takes the next swap and nothing of the level is pending any more: no goal icon in
         // the air and no pre-level booster chosen and not yet presented, or still on its way.
         const bool presenting = data.bSelectPlaySkill1 || data.bSelectPlaySkill2 || data.bSelectPlaySkill3 ||

@@ -1,5 +1,6 @@
 // The game without a window: the same rules on a fixed frame step, for tests, benchmarks and
 // simulated players.
+#include "BotCommand.h"
 #include "LoadCommand.h"
 #include "PlayCommand.h"
 #include "SaveCommand.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     sl::addSignCommand(app, options);
     sl::addSpinCommand(app, options);
     sl::addValidateCommand(app, options);
+    sl::addBotCommand(app, options);
 
     sl::parseOrExit(app, argc, argv);
     sl::Log::setLevel(options.logLevel);

@@ -1,0 +1,101 @@
+#include "GreedyPlayer.h"
+
+#include "LevelOutcome.h"
+#include "board/BoardDriver.h"
+#include "board/BoardScene.h"
+#include "board/RemoveControlle.h"
+#include "board/StalemateCheck.h"
+#include "data/LevelManager.h"
+#include "platform/GameClock.h"
+#include "platform/SettingsStore.h"
+#include "platform/headless/ScriptedAds.h"
+#include "play/LoseBuyStepPanelScript.h"
+#include "shell/HeadlessGame.h"
+
+#include <optional>
+
+namespace sl {
+
+namespace {
+
+// A level of some thirty moves is over in a few minutes of game time; past this the run is given up.
+constexpr double kRunSeconds = 3600;
+// Swaps in a row the board refuses before the run is given up.
+constexpr int kRefusedSwaps = 20;
+
+MoveType dragOf(OrientationType direction) {
+    switch (direction) {
+    case OrientationType::Up:
+        return MoveType::UP;
+    case OrientationType::Down:
+        return MoveType::DOWN;
+    case OrientationType::Left:
+        return MoveType::lEFT;
+    case OrientationType::Right:
+        return MoveType::RIGHT;
+    case OrientationType::NONE:
+        break;
+    }
+    return MoveType::NONE;
+}
+
+// The cell and direction of the piece that moves in the hint the board would show now.
+std::optional<std::pair<Position, MoveType>> bestSwap(HeadlessGame& headless) {
+    const std::optional<MoveMap> hint = headless.board().remove().stalemate().BestHint();
+    if (!hint)
+        return std::nullopt;
+    for (const auto& [cell, direction] : *hint)
+        if (direction != OrientationType::NONE)
+            return std::make_pair(cell, dragOf(direction));
+    return std::nullopt;
+}
+
+} // namespace
+
+GreedyPlayer::Result GreedyPlayer::Play(const std::filesystem::path& dataDir, std::uint64_t seed,
+                                        Game::DirectLevel level) {
+    HeadlessGame headless(
+        HeadlessGame::Options{.dataDir = dataDir, .store = SettingsStore::openInMemory(), .seed = seed});
+    LoseBuyStepPanelScript offers(headless.game().ui(), {LoseBuyStepPanelScript::Answer::Decline}, false,
+                                  [&headless] { headless.ads().finish(); });
+    headless.game().clock().addHook([&offers](double) { offers.Update(); });
+    headless.PlayLevel(std::move(level));
+
+    Result result;
+    const LevelManager& levels = headless.game().level();
+    GameClock& clock = headless.clock();
+    const double until = clock.time() + kRunSeconds;
+    int refused = 0;
+    for (;;) {
+        if (const std::optional<std::string> outcome = levelOutcome(headless, offers)) {
+            result.outcome = *outcome == "won" ? "won" : "lost";
+            break;
+        }
+        const PassLevel& pass = headless.board().passLevel();
+        if (pass.isWinFlag && result.movesLeftAtWin < 0)
+            result.movesLeftAtWin = levels.iNowMove;
+        if (clock.time() >= until || refused >= kRefusedSwaps) {
+            result.outcome = "stuck";
+            break;
+        }
+        const auto swap = !pass.isWinFlag && levels.iNowMove > 0 && headless.driver().Ready()
+                              ? bestSwap(headless)
+                              : std::nullopt;
+        if (!swap) {
+            headless.frame();
+            continue;
+        }
+        if (headless.driver().Drag(swap->first.r(), swap->first.c(), swap->second)) {
+            ++result.swaps;
+            refused = 0;
+        } else {
+            ++refused;
+        }
+    }
+    if (result.outcome != "won")
+        result.movesLeftAtWin = -1;
+    result.score = levels.LevelScore;
+    return result;
+}
+
+} // namespace sl

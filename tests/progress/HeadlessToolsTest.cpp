@@ -1,0 +1,74 @@
+// The level validator and the simulated player through the real command line.
+#include "ProgressFixture.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace sl::test {
+namespace {
+
+#ifdef SUGARLANE_CLI_BINARY
+struct Ran {
+    int status = -1;
+    std::string out;
+};
+
+// The headless tool on the shipped data with these arguments: its exit status and what it printed.
+Ran cli(const std::string& args) {
+    const std::string command = std::string("'") + SUGARLANE_CLI_BINARY + "' --log-level off --data-dir '" +
+                                SUGARLANE_TEST_DATA_DIR + "' " + args + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    Ran ran;
+    std::array<char, 4096> chunk{};
+    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
+        ran.out.append(chunk.data(), n);
+    const int status = ::pclose(pipe);
+    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
+}
+
+TEST(BotCommand, PlaysTheRunsItIsAskedForAndTheSameSeedPlaysTheSame) {
+    const Ran first = cli("bot --level 1 --runs 2 --seed 3 --json");
+    ASSERT_EQ(first.status, 0) << first.out;
+    const auto out = nlohmann::json::parse(first.out);
+    ASSERT_EQ(out["levels"].size(), 1u);
+    const auto& level = out["levels"][0];
+    EXPECT_EQ(level["runs"], 2);
+    EXPECT_GE(level["winRate"].get<double>(), 0.0);
+    EXPECT_LE(level["winRate"].get<double>(), 1.0);
+    EXPECT_EQ(level["winRate"].get<double>(), level["wins"].get<double>() / 2);
+    EXPECT_EQ(cli("bot --level 1 --runs 2 --seed 3 --json").out, first.out);
+
+    const Ran text = cli("bot --level 1 --runs 2 --seed 3");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.rfind("level 1: runs 2, wins ", 0), 0u) << text.out;
+}
+
+TEST(BotCommand, WrongFlagsExitWith2) {
+    for (const char* args :
+         {"bot --runs 2", "bot --level 1", "bot --levels 3-1 --runs 1", "bot --level 1 --levels 1-2 --runs 1",
+          "bot --level 1 --runs 1 --policy lookahead"})
+        EXPECT_EQ(cli(args).status, 2) << args;
+}
+
+TEST(ValidateCommand, TheShippedLevelsPassAndABrokenFileIsNamedWithItsPlace) {
+    const Ran shipped = cli("validate");
+    EXPECT_EQ(shipped.status, 0) << shipped.out;
+    EXPECT_NE(shipped.out.find(" level files, no faults\n"), std::string::npos) << shipped.out;
+
+    TempDir dir;
+    const std::filesystem::path broken = dir.path() / "broken.json";
+    std::ofstream(broken) << R"({"name": 1})";
+    const std::filesystem::path missing = dir.path() / "missing.json";
+    const Ran ran = cli("validate '" + broken.string() + "' '" + missing.string() + "'");
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, broken.string() + ": Objective: missing\n" + missing.string() +
+                           ": file: cannot be read\n2 level files, 2 faults in 2 files\n");
+}
+#endif
+
+} // namespace
+} // namespace sl::test
