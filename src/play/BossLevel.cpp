@@ -25,10 +25,11 @@ namespace sl {
 
 namespace {
 
-// Where the characters stand in the goal bar, and where the boss's bar hangs.
+// Where the characters stand in the goal bar, and where the boss's bar hangs: in the strip between
+// the goal counters and the booster bar, the one place over the board that no display covers.
 constexpr Vec3 kTigerPlace{-2.3f, 0.2f, 0};
 constexpr Vec3 kWolfPlace{-2.3f, 0.3f, 0};
-constexpr Vec3 kWolfBarPlace{0.4f, 1.05f, 0};
+constexpr Vec3 kWolfBarPlace{0.4f, -0.33f, 0};
 // A thrown piece leaves from here, relative to the boss.
 constexpr Vec3 kThrowFrom{2, 1.2f, -2};
 

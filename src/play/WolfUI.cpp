@@ -12,8 +12,9 @@ namespace {
 constexpr double kFirstStep = 0.001;
 // Float steps of 0.01 do not land exactly on a target of whole percents.
 constexpr float kSlack = 1e-4f;
-constexpr float kSlotGap = 0.8f;
-constexpr float kSlotY = 0.55f;
+// The goal pictures line up right of the bar, level with it: above it stand the goal counters.
+constexpr float kSlotGap = 0.4f;
+constexpr float kFirstSlotX = WolfUI::kBarWidth / 2 + 0.25f;
 
 } // namespace
 
@@ -31,7 +32,7 @@ WolfUI::WolfUI(Node& node, SequenceRunner& runner) : node(node), sequences_(runn
     text_->text = static_fBlood;
     for (int slot = 0; slot < 4; ++slot) {
         slots_[slot] = &node.createChild("lWolf" + std::to_string(slot));
-        slots_[slot]->position = {(static_cast<float>(slot) - 1.5f) * kSlotGap, kSlotY, 0};
+        slots_[slot]->position = {kFirstSlotX + static_cast<float>(slot) * kSlotGap, 0, 0};
     }
     SetHighlighted(false);
     sequences_.start(run());

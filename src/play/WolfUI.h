@@ -15,7 +15,7 @@ class SequenceRunner;
 
 // The boss's hit-point bar on boss levels: the shown fill falls towards the target by 0.01 every
 // 0.03 s, the text shows the target's percentage (at least "1%" until the bar has run out), and four
-// slots above the bar carry the goal pictures. At 0 the bar reads "0%", hides and tells the boss to
+// slots right of the bar carry the goal pictures. At 0 the bar reads "0%", hides and tells the boss to
 // leave. The level run builds it on a node of its own above the board.
 class WolfUI final {
   public:
