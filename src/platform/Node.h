@@ -41,6 +41,8 @@ class Node final {
     std::string text;
     Colour textColour;
     float textSize = 32;
+    // A text with a box keeps to it, set no smaller than this (0: TextFit's share of textSize).
+    float textLeastSize = 0;
 
     // The clip a ClipPlayer shows on this node ("Figure/clip") and how far it has run (0..1).
     std::string clip;

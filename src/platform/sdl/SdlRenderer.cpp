@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/Node.h"
+#include "platform/TextFit.h"
 #include "platform/sdl/ClipPose.h"
 #include "platform/sdl/FontBook.h"
 #include "platform/sdl/KeptFrames.h"
@@ -40,6 +41,12 @@ void mix(std::uint64_t& hash, const std::string& text) {
 int snapEdge(float at) {
     constexpr float kHair = 1.0f / 64;
     return static_cast<int>(std::floor(at + 0.5f - kHair));
+}
+
+// The output area two opposite corners of a rectangle land in.
+SdlRenderer::Area areaOf(const Affine& toOutput, Vec2 from, Vec2 to) {
+    const Vec3 a = toOutput.apply({from.x, from.y, 0}), b = toOutput.apply({to.x, to.y, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 Uint8 toByte(float alpha) {
@@ -114,6 +121,8 @@ SDL_Texture* SdlRenderer::targetTexture(OwnedTexture& slot, int width, int heigh
 
 void SdlRenderer::beginFrame() {
     stats_ = {};
+    drawnTexts_.clear();
+    drawnPictures_.clear();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     output_ = {static_cast<float>(w), static_cast<float>(h)};
@@ -269,6 +278,7 @@ void SdlRenderer::hashNode(const Node& node, const Affine& toOutput, float alpha
     mix(hash_, node.picture);
     mix(hash_, node.text);
     mix(hash_, node.textSize);
+    mix(hash_, node.textLeastSize);
     mix(hash_, node.textColour);
     if (space == NodeSpace::Canvas && rectSize_)
         mix(hash_, rectSize_(node));
@@ -387,6 +397,9 @@ void SdlRenderer::drawPicture(const Node& node, const Affine& toOutput, float al
         if (rect.x > 0 && rect.y > 0) {
             ux = rect.x / static_cast<float>(picture->width);
             uy = rect.y / static_cast<float>(picture->height);
+            if (recordDrawn_)
+                drawnPictures_.push_back(
+                    {&node, areaOf(toOutput, {-rect.x / 2, -rect.y / 2}, {rect.x / 2, rect.y / 2})});
         }
     }
     // Picture pixels to the node's units, starting at the covered part the texture holds.
@@ -404,13 +417,21 @@ void SdlRenderer::drawText(const Node& node, const Affine& toOutput, float alpha
     const int pixelSize = static_cast<int>(std::lround(node.textSize * outputPerTextPixel));
     if (pixelSize < 1 || node.textSize <= 0)
         return;
-    int wrap = 0;
+    Vec2 rect;
+    SdlTexts::Box box;
     if (space == NodeSpace::Canvas && rectSize_) {
-        const Vec2 rect = rectSize_(node);
-        if (rect.x > 0)
-            wrap = static_cast<int>(std::lround(rect.x * outputPerUnit));
+        rect = rectSize_(node);
+        if (rect.x > 0) {
+            // The texture is drawn scaled by its size's rounding; the box is measured in its pixels.
+            const float toTexture = static_cast<float>(pixelSize) / (node.textSize * outputPerTextPixel);
+            box.width = static_cast<int>(std::floor(rect.x * outputPerUnit * toTexture));
+            box.height = static_cast<int>(std::floor(std::max(rect.y, 0.0f) * outputPerUnit * toTexture));
+            box.leastSize =
+                std::max(1, static_cast<int>(std::lround(
+                                TextFit::LeastSize(node.textSize, node.textLeastSize) * outputPerTextPixel)));
+        }
     }
-    const SdlTexts::Texture* text = texts_->find(node.text, pixelSize, node.textColour, wrap);
+    const SdlTexts::Texture* text = texts_->find(node.text, pixelSize, node.textColour, box);
     if (!text)
         return;
     const float f = node.textSize / static_cast<float>(pixelSize) * unitsPerTextPixel;
@@ -418,6 +439,18 @@ void SdlRenderer::drawText(const Node& node, const Affine& toOutput, float alpha
         f, 0, 0, -f, -static_cast<float>(text->width) / 2 * f, static_cast<float>(text->height) / 2 * f, 0};
     drawQuad(text->texture, text->width, text->height, toOutput * image, alpha * node.textColour.a / 255.0f);
     ++stats_.texts;
+    if (recordDrawn_) {
+        const float w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+        DrawnText drawn{.node = &node,
+                        .drawn = areaOf(toOutput * image, {0, 0}, {w, h}),
+                        .hasBox = box.width > 0,
+                        .pixelSize = pixelSize,
+                        .fittedSize = text->pixelSize,
+                        .cut = text->cut};
+        if (drawn.hasBox)
+            drawn.box = areaOf(toOutput, {-rect.x / 2, -rect.y / 2}, {rect.x / 2, rect.y / 2});
+        drawnTexts_.push_back(drawn);
+    }
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, int width, int height, const Affine& q, float alpha,

@@ -37,8 +37,9 @@ class SdlTexts;
 // Within a tree, siblings draw in ascending sortingOrder and in child order among equals, a node
 // before its children; hidden nodes hide their subtree and alpha multiplies down the tree. A node
 // shows its picture (see PicturePlacement), then its text, centred, in textColour at textSize pixels
-// (board pixels, 96 to a cell, in the world), and the clip playing on it changes its pose
-// (ClipPose). A node marked with blurBehind has everything drawn before it in the frame blurred.
+// (board pixels, 96 to a cell, in the world) and, on a canvas, fitted into its rectangle (TextFit:
+// wrapped, set smaller down to its least size, at last cut short), and the clip playing on it changes its
+// pose (ClipPose). A node marked with blurBehind has everything drawn before it in the frame blurred.
 class SdlRenderer final {
   public:
     // The rectangle a canvas node's picture fills and its text wraps in (zero for none).
@@ -54,6 +55,28 @@ class SdlRenderer final {
         // The part drawn before one of the node's lower siblings was put back (a lower layer above
         // it keeps changing).
         bool keptLayerReused = false;
+    };
+
+    // An area of the output in pixels.
+    struct Area {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        // Whether another area lies inside this one, give or take `slack` pixels.
+        bool holds(const Area& other, float slack) const {
+            return other.left >= left - slack && other.top >= top - slack && other.right <= right + slack &&
+                   other.bottom <= bottom + slack;
+        }
+    };
+    // A text as this frame drew it: where its lines landed and the box it keeps to (a canvas node's
+    // rectangle; none for the world's texts and rectangles of no width), the size asked for and the
+    // size it was set at, and whether it was cut short.
+    struct DrawnText {
+        const Node* node = nullptr;
+        Area drawn;
+        Area box;
+        bool hasBox = false;
+        int pixelSize = 0;
+        int fittedSize = 0;
+        bool cut = false;
     };
 
     // `fonts` may be null for a renderer that never sets text (texts are then skipped).
@@ -91,6 +114,16 @@ class SdlRenderer final {
     void endFrame();
 
     const FrameStats& stats() const { return stats_; }
+    // A canvas picture as this frame drew it: the rectangle it filled.
+    struct DrawnPicture {
+        const Node* node = nullptr;
+        Area drawn;
+    };
+    // Keeps the texts and canvas pictures each frame draws (tests look at them); they are cleared as
+    // a frame begins.
+    void recordDrawn(bool on) { recordDrawn_ = on; }
+    const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
+    const std::vector<DrawnPicture>& drawnPictures() const { return drawnPictures_; }
     // Every picture name asked for that has none, in name order.
     const std::set<std::string, std::less<>>& missingPictures() const;
     // The reference screen's place in the output this frame.
@@ -158,6 +191,9 @@ class SdlRenderer final {
     bool markPassed_ = false;  // in this frame
     bool saveAtMark_ = false;
     FrameStats stats_;
+    bool recordDrawn_ = false;
+    std::vector<DrawnText> drawnTexts_;
+    std::vector<DrawnPicture> drawnPictures_;
     std::vector<const Node*> order_; // children being visited, a range per tree level
 };
 

@@ -1,0 +1,235 @@
+// The texts of the panels around a level, drawn in the window in every language: each text's lines
+// stay inside its box and inside what they are drawn on (a button, a ribbon, the frame's cream within
+// its rim), and no two texts of a panel run into each other.
+#include "data/DataManager.h"
+#include "data/DataTable.h"
+#include "platform/Node.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "shell/Game.h"
+#include "shell/LanguageSettings.h"
+#include "shell/Scene.h"
+#include "shell/SceneManager.h"
+#include "ui/BasePanel.h"
+#include "ui/UI.h"
+#include "window/WindowGame.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sl::test {
+namespace {
+
+using Area = SdlRenderer::Area;
+
+constexpr std::array<const char*, 7> kLanguages{
+    "English", "French", "German", "Simplified_Chinese", "Traditional_Chinese", "Japanese", "Korean"};
+// What a text may cover of the pictures it is drawn on, as shares of the picture's rectangle (left,
+// top, right, bottom): the frame's cream within its rim (20 of its 192 pixels all round), the
+// ribbon's band between its tails (50 of 480 pixels each side, 12 and 18 of 110 above and below).
+struct Inside {
+    std::string_view picture;
+    float left, top, right, bottom;
+};
+constexpr std::array<Inside, 2> kInsides{
+    Inside{"UI/panel/frame", 20.f / 192, 20.f / 192, 20.f / 192, 20.f / 192},
+    Inside{"UI/panel/title", 50.f / 480, 12.f / 110, 50.f / 480, 18.f / 110}};
+constexpr float kSlack = 1;
+// The language whose panels are kept as screenshots: the one with the longest words.
+constexpr std::string_view kShownLanguage = "German";
+
+std::string pathOf(const Node& node, const Node& top) {
+    std::string path = node.name();
+    for (const Node* at = node.parent(); at && at != top.parent(); at = at->parent())
+        path = at->name() + "/" + path;
+    return path;
+}
+
+std::string describe(const Area& a) {
+    std::ostringstream out;
+    out << "[" << a.left << ", " << a.top << " – " << a.right << ", " << a.bottom << "]";
+    return out.str();
+}
+
+bool overlap(const Area& a, const Area& b) {
+    return a.left < b.right - kSlack && b.left < a.right - kSlack && a.top < b.bottom - kSlack &&
+           b.top < a.bottom - kSlack;
+}
+
+// The panels of one level's game screen in a 540 × 960 offscreen window, so output pixels are the
+// reference screen's.
+class PanelTexts : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        WindowGame::Options options;
+        options.dataDir = SUGARLANE_TEST_DATA_DIR;
+        options.level = 1;
+        options.mute = true;
+        options.offscreen = true;
+        window_ = std::make_unique<WindowGame>(options);
+        window_->start();
+        for (int i = 0; i < 60 * 10 && !window_->gameScreenStart(); ++i)
+            window_->frame();
+        seconds(3);
+        closeAll();
+    }
+    static void TearDownTestSuite() { window_.reset(); }
+
+    static Game& game() { return window_->game(); }
+    static UI& ui() { return game().ui(); }
+    // Game time passes undrawn: only the frames looked at are drawn.
+    static void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i)
+            game().frame();
+    }
+    static void closeAll() {
+        while (ui().GetUICount() > 0)
+            ui().ClosePanel(false);
+        seconds(0.1);
+    }
+
+    // What a text is drawn on: the nearest ancestor whose picture this frame drew over the text's
+    // middle, narrowed to the part a text may cover.
+    static Area backingOf(const SdlRenderer& renderer, const SdlRenderer::DrawnText& text,
+                          std::string& name) {
+        const float x = (text.box.left + text.box.right) / 2, y = (text.box.top + text.box.bottom) / 2;
+        for (const Node* at = text.node->parent(); at; at = at->parent()) {
+            for (const SdlRenderer::DrawnPicture& picture : renderer.drawnPictures()) {
+                Area area = picture.drawn;
+                if (picture.node != at || x < area.left || x > area.right || y < area.top || y > area.bottom)
+                    continue;
+                name = at->name() + " (" + at->picture + ")";
+                for (const Inside& inside : kInsides) {
+                    if (at->picture != inside.picture)
+                        continue;
+                    const float w = area.right - area.left, h = area.bottom - area.top;
+                    area = {area.left + w * inside.left, area.top + h * inside.top,
+                            area.right - w * inside.right, area.bottom - h * inside.bottom};
+                }
+                return area;
+            }
+        }
+        name = "the screen";
+        return {0, 0, 540, 960};
+    }
+
+    // The texts of the panel in front as the next frame draws them, checked; a screenshot is kept.
+    static void checkDrawn(const BasePanel& panel, const std::string& where, bool keepScreenshot = true) {
+        SdlRenderer& renderer = window_->renderer();
+        renderer.recordDrawn(true);
+        window_->frame();
+        renderer.recordDrawn(false);
+        std::vector<SdlRenderer::DrawnText> mine;
+        for (const SdlRenderer::DrawnText& text : renderer.drawnTexts()) {
+            for (const Node* at = text.node; at; at = at->parent())
+                if (at == &panel.node()) {
+                    mine.push_back(text);
+                    break;
+                }
+        }
+        EXPECT_FALSE(mine.empty()) << where << " draws no text";
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+            const SdlRenderer::DrawnText& text = mine[i];
+            const std::string path = pathOf(*text.node, panel.node());
+            const std::string said = where + " " + path + " \"" + text.node->text + "\"";
+            if (!text.hasBox)
+                continue;
+            EXPECT_TRUE(text.box.holds(text.drawn, kSlack))
+                << said << ": drawn " << describe(text.drawn) << " leaves its box " << describe(text.box);
+            std::string backing;
+            const Area inside = backingOf(renderer, text, backing);
+            EXPECT_TRUE(inside.holds(text.drawn, kSlack))
+                << said << ": drawn " << describe(text.drawn) << " runs out of " << backing << " "
+                << describe(inside);
+            for (std::size_t j = i + 1; j < mine.size(); ++j)
+                EXPECT_FALSE(overlap(text.drawn, mine[j].drawn))
+                    << said << " runs into " << pathOf(*mine[j].node, panel.node()) << " \""
+                    << mine[j].node->text << "\"";
+        }
+        if (!keepScreenshot && !::testing::Test::HasFailure())
+            return;
+        const std::filesystem::path folder = SUGARLANE_SCREENSHOT_DIR;
+        std::filesystem::create_directories(folder);
+        window_->window().savePng(folder / ("texts_" + where + ".png"));
+    }
+
+    // Opens a panel in every language, lets it settle and checks its texts; `vary` may show the
+    // panel's other texts one after another, each checked.
+    static void checkPanel(
+        UIPanelType type, const std::string& name,
+        const std::function<void(BasePanel&, const std::function<void(const std::string&)>&)>& vary = {}) {
+        for (const char* language : kLanguages) {
+            game().language().Language = language;
+            BasePanel* panel = ui().OpenPanel(type);
+            ASSERT_NE(panel, nullptr) << name;
+            // Texts, boxes and what they are drawn on move together, so the checks need no more than
+            // the panel's first frames; the screenshots kept for people wait until the entry has
+            // ended (the ready banner is still up then).
+            const bool shown = std::string_view(language) == kShownLanguage;
+            seconds(shown ? 0.6 : 0.1);
+            const std::string where = std::string(language) + "_" + name;
+            checkDrawn(*panel, where, shown);
+            if (vary)
+                vary(*panel,
+                     [&](const std::string& variant) { checkDrawn(*panel, where + "_" + variant, false); });
+            closeAll();
+        }
+        game().language().Language = "English";
+    }
+
+    static inline std::unique_ptr<WindowGame> window_;
+};
+
+TEST_F(PanelTexts, TheLevelHintWithEveryExplanation) {
+    // The hint of the level with the most to explain; the game screen stays level 1's.
+    DataManager& data = game().data();
+    const int played = std::exchange(data.iSelectNowLv, 101);
+    checkPanel(UIPanelType::Hint, "hint", [](BasePanel& panel, const auto& check) {
+        Node* explain = panel.node().find("bg_ft/Explain");
+        ASSERT_NE(explain, nullptr);
+        for (const DataRow& row : game().data().dDataGameGuide) {
+            if (row.key().empty())
+                continue;
+            std::string keys = row.get("Explain");
+            for (std::size_t start = 0; start <= keys.size();) {
+                const std::size_t bar = std::min(keys.find('|', start), keys.size());
+                const std::string key = keys.substr(start, bar - start);
+                explain->text = game().language().GetText(key);
+                check(key);
+                start = bar + 1;
+            }
+        }
+    });
+    data.iSelectNowLv = played;
+}
+
+TEST_F(PanelTexts, TheLevelPanelWithItsBoosters) {
+    checkPanel(UIPanelType::Play, "level_panel");
+}
+
+TEST_F(PanelTexts, TheOutOfMovesOfferAndTheLosePanel) {
+    checkPanel(UIPanelType::LoseBuyStep, "out_of_moves");
+    checkPanel(UIPanelType::Lose, "level_failed");
+}
+
+TEST_F(PanelTexts, TheBoosterUnlockedPanel) {
+    checkPanel(UIPanelType::Unlook, "booster_unlocked");
+}
+
+TEST_F(PanelTexts, TheReadyBannerPauseAndConfirmations) {
+    checkPanel(UIPanelType::ReadyGo, "ready_banner");
+    checkPanel(UIPanelType::Pause, "pause");
+    checkPanel(UIPanelType::Exit, "leave");
+    checkPanel(UIPanelType::GameQuit, "quit");
+}
+
+} // namespace
+} // namespace sl::test
