@@ -88,7 +88,9 @@ void LivesDisplay::LoadTime() {
     view_.infiniteShown = false;
     view_.countdownShown = lives_.iRtime > 0;
     view_.countdown = view_.countdownShown ? TimeFormat::MinutesSeconds(lives_.iRtime) : std::string();
-    view_.fullShown = !view_.countdownShown;
+    // At the very second lives are due to be full the last one is still on its way: no countdown
+    // then, and no "full" beside a count below five either.
+    view_.fullShown = !view_.countdownShown && user_.getPower() >= LivesRules::iLoveMaxAll;
 }
 
 void LivesDisplay::LoadLoveInfiniteTime(int secondsLeft) {

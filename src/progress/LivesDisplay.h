@@ -24,7 +24,7 @@ class LivesDisplay final {
         std::string lives;           // the count, as a decimal number
         bool countdownShown = false; // next-life countdown
         std::string countdown;       // "mm:ss"
-        bool fullShown = false;      // the label in the countdown's place when no life is on its way
+        bool fullShown = false;      // the label in the countdown's place when lives are full
         bool infiniteShown = false;  // infinite-lives countdown
         std::string infinite;        // "HH:mm:ss"
     };

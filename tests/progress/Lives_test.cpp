@@ -99,6 +99,19 @@ TEST_F(LivesTest, AFreshPlayerSeesFiveLivesAndNoCountdownOnTheFirstMapVisit) {
     EXPECT_TRUE(display.view().fullShown);
 }
 
+TEST_F(LivesTest, LivesDueFullThisVerySecondShowFourWithoutAFullLabelThenFive) {
+    livesDueIn(4, 0);
+    LivesDisplay display(lives, *user);
+    display.open();
+    EXPECT_EQ(display.view().lives, "4");
+    EXPECT_FALSE(display.view().countdownShown);
+    EXPECT_FALSE(display.view().fullShown);
+    clock.advance(1);
+    display.tick();
+    EXPECT_EQ(display.view().lives, "5");
+    EXPECT_TRUE(display.view().fullShown);
+}
+
 TEST_F(LivesTest, TheMapCountsDownEverySecondAndSwitchesLoopsWithInfiniteLives) {
     livesDueIn(4, 12);
     LivesDisplay display(lives, *user);
