@@ -231,5 +231,51 @@ TEST_F(PanelTexts, TheReadyBannerPauseAndConfirmations) {
     checkPanel(UIPanelType::GameQuit, "quit");
 }
 
+// A sound switch is one picture with its knob drawn in: nothing else is drawn on it, and its label
+// stands clear of it.
+TEST_F(PanelTexts, TheMusicAndSoundSwitchesAreOnePictureEachWithTheirLabelsClear) {
+    struct Switches {
+        UIPanelType type;
+        const char* name;
+        std::array<const char*, 2> paths;
+    };
+    for (const Switches& panelSwitches :
+         {Switches{UIPanelType::Pause, "pause", {"bg_ft/S_Muisc_Button2", "bg_ft/S_Sound_Button2"}},
+          Switches{UIPanelType::Setting, "settings", {"bg_ft/MusicButton", "bg_ft/SoundButton"}}}) {
+        BasePanel* panel = ui().OpenPanel(panelSwitches.type);
+        ASSERT_NE(panel, nullptr);
+        seconds(0.6);
+        SdlRenderer& renderer = window_->renderer();
+        renderer.recordDrawn(true);
+        window_->frame();
+        renderer.recordDrawn(false);
+        for (const char* path : panelSwitches.paths) {
+            const Node* toggle = panel->node().find(path);
+            ASSERT_NE(toggle, nullptr) << path;
+            const SdlRenderer::DrawnPicture* picture = nullptr;
+            for (const SdlRenderer::DrawnPicture& drawn : renderer.drawnPictures()) {
+                for (const Node* at = drawn.node; at; at = at->parent())
+                    if (at == toggle && drawn.node != toggle)
+                        ADD_FAILURE() << path << ": " << drawn.node->name() << " is drawn on the switch";
+                if (drawn.node == toggle)
+                    picture = &drawn;
+            }
+            ASSERT_NE(picture, nullptr) << path;
+            bool labelled = false;
+            for (const SdlRenderer::DrawnText& text : renderer.drawnTexts()) {
+                if (text.node->parent() != toggle)
+                    continue;
+                labelled = true;
+                EXPECT_FALSE(overlap(text.drawn, picture->drawn)) << path << ": its label is drawn on it";
+            }
+            EXPECT_TRUE(labelled) << path;
+        }
+        const std::filesystem::path folder = SUGARLANE_SCREENSHOT_DIR;
+        std::filesystem::create_directories(folder);
+        window_->window().savePng(folder / ("switches_" + std::string(panelSwitches.name) + ".png"));
+        closeAll();
+    }
+}
+
 } // namespace
 } // namespace sl::test
