@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "ProgressFixture.h"
 #include "data/DbKeys.h"
 #include "platform/SettingsStore.h"
@@ -20,14 +21,9 @@ class DailyCommandTest : public ::testing::Test {
         const std::string command = std::string("'") + SUGARLANE_CLI_BINARY +
                                     "' --log-level off --data-dir '" + SUGARLANE_TEST_DATA_DIR +
                                     "' --save '" + save.string() + "' " + args + " --json 2>/dev/null";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::string text;
-        std::array<char, 4096> chunk{};
-        while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
-            text.append(chunk.data(), n);
-        const int status = ::pclose(pipe);
-        out = text.empty() ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const CommandRun run = runCommand(command);
+        out = run.out.empty() ? nlohmann::json() : nlohmann::json::parse(run.out, nullptr, false);
+        return run.status;
     }
     int stored(std::string_view key) const { return SettingsStore::open(save)->getInt(key, 0); }
     void store(std::string_view key, int value) const { SettingsStore::open(save)->setInt(key, value); }

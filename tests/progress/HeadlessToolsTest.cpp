@@ -1,4 +1,5 @@
 // The level validator and the simulated player through the real command line.
+#include "CommandRun.h"
 #include "ProgressFixture.h"
 
 #include <array>
@@ -11,23 +12,12 @@ namespace sl::test {
 namespace {
 
 #ifdef SUGARLANE_CLI_BINARY
-struct Ran {
-    int status = -1;
-    std::string out;
-};
+using Ran = CommandRun;
 
 // The headless tool on the shipped data with these arguments: its exit status and what it printed.
 Ran cli(const std::string& args) {
-    const std::string command = std::string("'") + SUGARLANE_CLI_BINARY + "' --log-level off --data-dir '" +
-                                SUGARLANE_TEST_DATA_DIR + "' " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    Ran ran;
-    std::array<char, 4096> chunk{};
-    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
-        ran.out.append(chunk.data(), n);
-    const int status = ::pclose(pipe);
-    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
+    return runCommand(std::string("'") + SUGARLANE_CLI_BINARY + "' --log-level off --data-dir '" +
+                      SUGARLANE_TEST_DATA_DIR + "' " + args + " 2>/dev/null");
 }
 
 TEST(BotCommand, PlaysTheRunsItIsAskedForAndTheSameSeedPlaysTheSame) {

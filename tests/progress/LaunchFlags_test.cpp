@@ -1,6 +1,7 @@
 // What the headless binary is handed: a value outside what a flag takes is a wrong flag (exit 2),
 // never quietly another value, and a level file it cannot use is a data error (exit 1), never a
 // program that hangs or runs out of memory.
+#include "CommandRun.h"
 #include "ProgressFixture.h"
 
 #include <array>
@@ -13,12 +14,7 @@ namespace sl::test {
 namespace {
 
 #ifdef SUGARLANE_CLI_BINARY
-struct CliRun {
-    int code;
-    std::string out;
-};
-
-CliRun cli(const std::string& args) {
+CommandRun cli(const std::string& args) {
     // Bounded in time, and in memory where no sanitizer needs the address space, so a reader that
     // blocks or reads without end fails instead of taking the suite down.
 #ifdef __SANITIZE_ADDRESS__
@@ -26,15 +22,7 @@ CliRun cli(const std::string& args) {
 #else
     const std::string limits = "ulimit -v 4000000; timeout 20 ";
 #endif
-    const std::string command = limits + "'" + SUGARLANE_CLI_BINARY + "' " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    CliRun run{-1, ""};
-    std::array<char, 256> chunk{};
-    while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
-        run.out.append(chunk.data(), n);
-    const int status = ::pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runCommand(limits + "'" + SUGARLANE_CLI_BINARY + "' " + args + " 2>&1");
 }
 
 TEST(LaunchFlags, SeedsOutsideTheRangeAndAnEmptySavePathAreWrongFlags) {
@@ -49,8 +37,8 @@ TEST(LaunchFlags, SeedsOutsideTheRangeAndAnEmptySavePathAreWrongFlags) {
           Case{"--seed 0x10 where", 2, "--seed"}, Case{"--save '' where", 2, "--save"},
           Case{"--seed 18446744073709551615 where", 0, "seed: 18446744073709551615\n"},
           Case{"--seed 0 where", 0, "seed: 0\n"}}) {
-        const CliRun run = cli(c.args);
-        EXPECT_EQ(run.code, c.code) << c.args << "\n" << run.out;
+        const CommandRun run = cli(c.args);
+        EXPECT_EQ(run.status, c.code) << c.args << "\n" << run.out;
         EXPECT_NE(run.out.find(c.shows), std::string::npos) << c.args << "\n" << run.out;
     }
 }
@@ -64,9 +52,9 @@ TEST(LaunchFlags, ALevelFileThatIsNoRegularFileOrTooLargeIsADataError) {
     std::filesystem::resize_file(huge, (std::uintmax_t{4} << 20) + 1);
     for (const std::string& file : {pipe.string(), std::string("/dev/zero"), huge.string()}) {
         for (const char* command : {"load", "play"}) {
-            const CliRun run =
+            const CommandRun run =
                 cli(std::string("--log-level off ") + command + " --level-file '" + file + "'");
-            EXPECT_EQ(run.code, 1) << command << " " << file << "\n" << run.out;
+            EXPECT_EQ(run.status, 1) << command << " " << file << "\n" << run.out;
             EXPECT_NE(run.out.find(file), std::string::npos) << run.out;
         }
     }

@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "ProgressFixture.h"
 #include "platform/SettingsStore.h"
 #include "progress/SaveTool.h"
@@ -195,14 +196,10 @@ class SaveCommandTest : public SaveToolTest {
     int cli(const std::string& args) {
         const std::string command = std::string("'") + SUGARLANE_CLI_BINARY + "' --log-level off " + args +
                                     " 2>'" + (dir.path() / "stderr").string() + "'";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        stdoutText.clear();
-        std::array<char, 256> chunk{};
-        while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
-            stdoutText.append(chunk.data(), n);
-        const int status = ::pclose(pipe);
+        CommandRun run = runCommand(command);
+        stdoutText = std::move(run.out);
         stderrText = readFile(dir.path() / "stderr");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run.status;
     }
     std::string savePath() const { return "'" + save.string() + "'"; }
 
