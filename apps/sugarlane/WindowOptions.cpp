@@ -10,19 +10,23 @@ namespace sl {
 
 namespace {
 
-// "nan" passes a range check (it compares false with everything), and a run that waits for it never
-// ends.
-CLI::Validator finiteNumber() {
+// A screenshot run steps every frame up to its time, so the time is bounded: an hour of game time
+// (216 000 frames) is far more than any look at the game needs. "nan" would pass a plain range check
+// (it compares false with everything), and a run that waits for it never ends.
+constexpr double kLongestScreenshotWait = 3600;
+
+CLI::Validator screenshotSeconds() {
     return CLI::Validator(
         [](const std::string& text) {
             double value = 0;
             const char* end = text.data() + text.size();
             const auto [stop, error] = std::from_chars(text.data(), end, value);
-            if (error != std::errc() || stop != end || !std::isfinite(value))
-                return "'" + text + "' is not a finite number";
+            if (error != std::errc() || stop != end || !std::isfinite(value) || value < 0 ||
+                value > kLongestScreenshotWait)
+                return "'" + text + "' is not a number of seconds from 0 to 3600";
             return std::string();
         },
-        "NUMBER");
+        "SECONDS");
 }
 
 } // namespace
@@ -46,8 +50,7 @@ void addWindowOptions(CLI::App& app, WindowOptions& options) {
         "Draw offscreen on the fixed step, save the frame as this PNG file after --after seconds, exit");
     app.add_option("--after", options.after, "Seconds of game time from the first frame to the screenshot")
         ->capture_default_str()
-        ->check(finiteNumber())
-        ->check(CLI::NonNegativeNumber)
+        ->check(screenshotSeconds())
         ->needs(screenshot);
     app.add_option(
            "--drag", options.drags,
