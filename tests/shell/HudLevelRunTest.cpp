@@ -10,14 +10,7 @@ namespace {
 // through it, and the display's pause rules and back key read the run.
 class HudLevelRun : public LevelTest {
   protected:
-    LevelSpec oneMove(int moves = 3) {
-        return {.pieces = kOneMoveBoard,
-                .moves = moves,
-                .goals = {{"A", 3}},
-                .star1 = 10,
-                .star2 = 20,
-                .star3 = 50};
-    }
+    LevelSpec oneMove(int moves = 3) { return oneMoveLevel(moves); }
 };
 
 TEST_F(HudLevelRun, TheRunShowsItsMovesAndCountersOnTheDisplay) {

@@ -61,6 +61,13 @@ struct LevelSpec {
 inline const std::vector<std::string> kOneMoveBoard{"B C D B C", "C D B C D", "D B C D B", "A A B A C",
                                                     "B C D B D"};
 
+// The one-move board with a goal its move meets, and low star thresholds: the swap alone earns three
+// stars.
+inline LevelSpec oneMoveLevel(int moves = 3) {
+    return {
+        .pieces = kOneMoveBoard, .moves = moves, .goals = {{"A", 3}}, .star1 = 10, .star2 = 20, .star3 = 50};
+}
+
 // A level file's text played in the game itself, headless: start-up on a save in memory, then the
 // level's game screen as the first screen, with its real display, panels and services. A second
 // level in the same test is played by a new run of the game on a copy of the save as the first left

@@ -20,16 +20,7 @@ namespace {
 
 class WinTest : public LevelTest {
   protected:
-    // The one-move board with a goal its move meets, and low star thresholds: the swap alone earns
-    // three stars.
-    LevelSpec winnable(int moves = 3) {
-        return {.pieces = kOneMoveBoard,
-                .moves = moves,
-                .goals = {{"A", 3}},
-                .star1 = 10,
-                .star2 = 20,
-                .star3 = 50};
-    }
+    LevelSpec winnable(int moves = 3) { return oneMoveLevel(moves); }
     // The swap that wins, then frames until the win screen's next button shows.
     void win() {
         ASSERT_TRUE(swap(1, 2, MoveType::RIGHT));
