@@ -1,3 +1,4 @@
+#include "PanelTaps.h"
 #include "ProgressFixture.h"
 #include "data/DataManager.h"
 #include "data/DbKeys.h"
@@ -41,27 +42,10 @@ class BuyLivesPanelTest : public ProgressTest {
         frames.advanceSeconds(1); // set up and dropped into place
         return *panel;
     }
-    Node& child(const BasePanel& panel, const char* path) const {
-        Node* found = panel.node().find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return *found;
-    }
+    Node& child(const BasePanel& panel, const char* path) const { return panelChild(panel, path); }
     std::string text(const BasePanel& panel, const char* path) const { return child(panel, path).text; }
-    // A press and release on a node where it is shown now, as a player's finger would.
-    void tap(const BasePanel& panel, const char* path) {
-        const Vec3 at = child(panel, path).worldPosition();
-        finger.press({at.x + UICanvas::kReferenceSize.x / 2, UICanvas::kReferenceSize.y / 2 - at.y});
-        finger.release();
-        while (!finger.idle())
-            frames.advanceFrame();
-        frames.advanceFrame();
-    }
-    std::vector<std::string> toasts() {
-        std::vector<std::string> shown;
-        for (const auto& toast : controller.messageCanvas().root().children())
-            shown.push_back(toast->find("SM/SMText")->text);
-        return shown;
-    }
+    void tap(const BasePanel& panel, const char* path) { tapNode(finger, frames, child(panel, path)); }
+    std::vector<std::string> toasts() { return toastTexts(controller); }
 
     Resources resources{SUGARLANE_TEST_DATA_DIR};
     DataManager dataManager{resources};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PanelTaps.h"
 #include "ProgressFixture.h"
 #include "data/DataManager.h"
 #include "data/DbKeys.h"
@@ -60,11 +61,7 @@ class DailyPanelsTest : public ProgressTest {
             ui.ClosePanel(false, false);
         frames.advanceSeconds(1);
     }
-    Node& child(const BasePanel& panel, const std::string& path) const {
-        Node* found = panel.node().find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return *found;
-    }
+    Node& child(const BasePanel& panel, const std::string& path) const { return panelChild(panel, path); }
     std::string text(const BasePanel& panel, const std::string& path) const {
         return child(panel, path).text;
     }
@@ -75,21 +72,8 @@ class DailyPanelsTest : public ProgressTest {
                 return false;
         return true;
     }
-    // A press and release where the node is shown now, as a player's finger would.
-    void tap(const BasePanel& panel, const std::string& path) {
-        const Vec3 at = child(panel, path).worldPosition();
-        finger.press({at.x + UICanvas::kReferenceSize.x / 2, UICanvas::kReferenceSize.y / 2 - at.y});
-        finger.release();
-        while (!finger.idle())
-            frames.advanceFrame();
-        frames.advanceFrame();
-    }
-    std::vector<std::string> toasts() {
-        std::vector<std::string> shownToasts;
-        for (const auto& toast : controller.messageCanvas().root().children())
-            shownToasts.push_back(toast->find("SM/SMText")->text);
-        return shownToasts;
-    }
+    void tap(const BasePanel& panel, const std::string& path) { tapNode(finger, frames, child(panel, path)); }
+    std::vector<std::string> toasts() { return toastTexts(controller); }
     int count(std::string_view key) const { return store->getInt(key, 0); }
 
     Resources resources{SUGARLANE_TEST_DATA_DIR};
