@@ -24,6 +24,26 @@ class ShippedData : public ::testing::Test {
     }
     ~ShippedData() override { Log::setLevel("info"); }
 
+    // Every shipped level file, each loaded in turn by one level manager on a save in memory.
+    class ShippedLevels {
+      public:
+        static constexpr int kNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 101};
+
+        explicit ShippedLevels(DataManager& data) : data_(data), level_(data, *store_, clock_, random_) {}
+        LevelManager& load(int number) {
+            data_.iSelectNowLv = number;
+            level_.LoadLevelData();
+            return level_;
+        }
+
+      private:
+        DataManager& data_;
+        std::unique_ptr<SettingsStore> store_ = SettingsStore::openInMemory();
+        ManualDeviceClock clock_;
+        Random random_{1};
+        LevelManager level_;
+    };
+
     static bool isWhole(const std::string& text) {
         int value = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -68,13 +88,9 @@ TEST_F(ShippedData, EveryConveyorAndPipeKeyIsDefined) {
 }
 
 TEST_F(ShippedData, LevelsHoldWholeObjects) {
-    auto store = SettingsStore::openInMemory();
-    ManualDeviceClock clock;
-    Random random(1);
-    LevelManager level(data, *store, clock, random);
-    for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101}) {
-        data.iSelectNowLv = number;
-        level.LoadLevelData();
+    ShippedLevels levels(data);
+    for (int number : ShippedLevels::kNumbers) {
+        LevelManager& level = levels.load(number);
         const int rows = level.GribVisibleSize.height;
         const int columns = level.GribVisibleSize.width;
         auto field = [](const std::string& cell, std::size_t i) {
@@ -130,13 +146,9 @@ TEST_F(ShippedData, LevelsHoldWholeObjects) {
 // A ground layer is hit by removing the piece on its cell, so a layer of two hits needs a second piece
 // there.
 TEST_F(ShippedData, EveryGroundLayerLiesOnACellThatPiecesKeepReaching) {
-    auto store = SettingsStore::openInMemory();
-    ManualDeviceClock clock;
-    Random random(1);
-    LevelManager level(data, *store, clock, random);
-    for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101}) {
-        data.iSelectNowLv = number;
-        level.LoadLevelData();
+    ShippedLevels levels(data);
+    for (int number : ShippedLevels::kNumbers) {
+        LevelManager& level = levels.load(number);
         const Grid<char> reached = RefillReach::Find(data, level.sub, level.top, level.transfer);
         for (int r = 0; r < level.GribVisibleSize.height; ++r) {
             for (int c = 0; c < level.GribVisibleSize.width; ++c) {
