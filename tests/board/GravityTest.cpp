@@ -429,8 +429,9 @@ TEST(Conveyor, MovesOnlyWhenItsStartHoldsAPiece) {
     EXPECT_FLOAT_EQ(first->node.position.x, GetPositionByRowCol(0, 1).x);
 }
 
-TEST(Conveyor, RunsOnceAfterAPlayerMoveHasSettled) {
-    BoardFixture f;
+// A board with a move whose bottom row is one belt running right: its end piece comes round to the
+// start.
+void buildRowBelt(BoardFixture& f) {
     f.pieces(R"(
         A B A
         B A B
@@ -442,6 +443,11 @@ TEST(Conveyor, RunsOnceAfterAPlayerMoveHasSettled) {
         LHLR/1 LHLR/0 LHLR/2
     )");
     f.build();
+}
+
+TEST(Conveyor, RunsOnceAfterAPlayerMoveHasSettled) {
+    BoardFixture f;
+    buildRowBelt(f);
     DropController& drop = f.board().drop();
     f.board().logic().isUserMove = true;
     f.frames(3);
@@ -458,17 +464,7 @@ TEST(Conveyor, RunsOnceAfterAPlayerMoveHasSettled) {
 
 TEST(Conveyor, TheFingerIsReadOnlyOnceASettleStepHasSeenTheBeltsPiecesAtRest) {
     BoardFixture f;
-    f.pieces(R"(
-        A B A
-        B A B
-        E C D
-    )");
-    f.transfer(R"(
-        . . .
-        . . .
-        LHLR/1 LHLR/0 LHLR/2
-    )");
-    f.build();
+    buildRowBelt(f);
     f.start(20);
     GameLogic& logic = f.board().logic();
     ASSERT_TRUE(f.driver().RunToRest(2));
