@@ -3,13 +3,9 @@
 #include "LevelChoice.h"
 #include "LevelOutcome.h"
 #include "RunAndExit.h"
-#include "board/BarrierObj.h"
 #include "board/BoardDriver.h"
 #include "board/BoardScene.h"
-#include "board/CandySpawner.h"
-#include "board/GribSpawner.h"
 #include "board/PassLevel.h"
-#include "board/TopSpawner.h"
 #include "data/DataManager.h"
 #include "data/DbKeys.h"
 #include "data/LevelManager.h"
@@ -17,14 +13,11 @@
 #include "platform/DeviceClock.h"
 #include "platform/SettingsStore.h"
 #include "platform/headless/ScriptedAds.h"
-#include "platform/headless/ScriptedFinger.h"
 #include "play/BoardReport.h"
 #include "play/LevelGoals.h"
-#include "play/LevelRecord.h"
 #include "play/LevelRun.h"
 #include "play/LoseBuyStepPanelScript.h"
 #include "play/PlayFlags.h"
-#include "play/Reshuffle.h"
 #include "play/SkillLevel.h"
 #include "play/SkillLevelPresentation.h"
 #include "play/WinScreen.h"
@@ -36,7 +29,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
