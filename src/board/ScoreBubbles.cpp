@@ -2,6 +2,7 @@
 
 #include "board/BoardSpace.h"
 #include "data/LevelManager.h"
+#include "platform/DigitRow.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
 #include "platform/TweenRunner.h"
@@ -33,6 +34,10 @@ std::vector<std::string> ScoreBubbles::DigitPictures(int iScore, int iCandyType)
     return pictures;
 }
 
+float ScoreBubbles::DigitPosition(int index, int count) {
+    return DigitRow::Centre(index, count, DigitRow::WorldStep(kDigitScale));
+}
+
 void ScoreBubbles::CreateScoreBubble(int row, int col, int iScore, int iCandyType) {
     if (iScore < 1)
         return;
@@ -48,12 +53,13 @@ Sequence ScoreBubbles::show(int row, int col, int iScore, int iCandyType) {
     bubble.position = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));
     bubble.sortingOrder = kSortingOrder;
     const std::vector<std::string> digits = DigitPictures(iScore, iCandyType);
-    // Centred on the cell.
-    const float first = -kDigitSpacing * static_cast<float>(digits.size() - 1) / 2;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
+    // Centred on the cell, each digit one picture width from the next.
+    const int count = static_cast<int>(digits.size());
+    for (int i = 0; i < count; ++i) {
         Node& digit = bubble.createChild("Digit");
-        digit.picture = digits[i];
-        digit.position = {first + kDigitSpacing * static_cast<float>(i), 0, 0};
+        digit.picture = digits[static_cast<std::size_t>(i)];
+        digit.position = {DigitPosition(i, count), 0, 0};
+        digit.scale = {kDigitScale, kDigitScale};
         digit.sortingOrder = kSortingOrder;
     }
     const auto it = shown_.insert(shown_.end(), &bubble);

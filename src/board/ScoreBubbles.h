@@ -19,7 +19,8 @@ class TweenRunner;
 class ScoreBubbles final {
   public:
     static constexpr double kShowDelay = 0.25;
-    static constexpr float kDigitSpacing = 0.17f;
+    // The digits' size: a number of three fits one cell.
+    static constexpr float kDigitScale = 0.7f;
     static constexpr int kSortingOrder = 200;
     // How long a shown bubble stays.
     static constexpr double kLife = 0.8;
@@ -35,6 +36,8 @@ class ScoreBubbles final {
 
     // The digit pictures of a number, first digit first.
     static std::vector<std::string> DigitPictures(int iScore, int iCandyType);
+    // Where digit `index` of a number of `count` digits sits across its bubble (world units).
+    static float DigitPosition(int index, int count);
 
     // Bubbles on screen now, and requested but not shown yet.
     std::size_t shownCount() const { return shown_.size(); }

@@ -9,10 +9,11 @@ namespace sl {
 
 namespace {
 
-// The number sits on the lower right of the goal's picture, its digit slots drawn large enough to
-// read beside a board cell.
-constexpr Vec3 kNumberAt{0.22f, -0.26f, -0.01f};
-constexpr float kNumberScale = 1.8f;
+// The goal's picture sits in the upper part of its bubble and the number under it, in the bubble's
+// lower part: the digits never cover the picture and their outline keeps them legible on the cream.
+constexpr Vec3 kIconAt{0, 0.11f, 0};
+constexpr Vec3 kNumberAt{0, -0.27f, -0.01f};
+constexpr float kNumberScale = 1.45f;
 constexpr float kDigitY = 0.023f;
 
 } // namespace
@@ -20,6 +21,7 @@ constexpr float kDigitY = 0.023f;
 Bubble::Bubble(Node& node, const DataManager* data) : node(node), data_(data ? data : DataManager::instance) {
     node.picture = "UI/hud/goal";
     icon_ = &node.createChild("Icon");
+    icon_->position = kIconAt;
     icon_->scale = {kIconSize, kIconSize};
     icon_->sortingOrder = 1;
     Node& number = node.createChild("Num");

@@ -31,7 +31,7 @@ class Bubble final {
     static constexpr int kFinishedMark = 10;
     // How big a digit picture is drawn in its slot at scale 1, and the goal's picture.
     static constexpr float kDigitSize = 0.4f;
-    static constexpr float kIconSize = 0.62f;
+    static constexpr float kIconSize = 0.52f;
 
     // Builds the counter's parts (its goal picture and three digit slots) under `node`. Goal pictures
     // are looked up in `data`'s tables (the run's data manager when none is given).

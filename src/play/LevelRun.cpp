@@ -192,8 +192,11 @@ Sequence LevelRun::openHintLater() {
 void LevelRun::OpenLosePanel() {
     flags.bSkillIng = false;
     losePanelRequested = true;
-    if (!context_.ui.IsOpen(UIPanelType::Lose))
+    if (!context_.ui.IsOpen(UIPanelType::Lose)) {
+        // The lose tune plays once under the panel and leaves it quiet.
+        Music(LevelMusic::Lose);
         context_.ui.OpenPanel(UIPanelType::Lose);
+    }
 }
 
 void LevelRun::ResetNowbCheckTipTime() {

@@ -18,7 +18,7 @@ class UI;
 class UserManager;
 
 // The music a level asks for; the shell's music player plays it.
-enum class LevelMusic { Level, Win, Map, Stop };
+enum class LevelMusic { Level, Win, Lose, Map, Stop };
 
 // What one level run works with. The room sits below the shell, so the shell's sound and music
 // players and its screen changes are reached through the three hooks; any left empty does nothing.

@@ -119,6 +119,9 @@ void GameScene::startLevelRun() {
                                 case LevelMusic::Win:
                                     g.music().BG_Win_play();
                                     break;
+                                case LevelMusic::Lose:
+                                    g.music().BG_Lose();
+                                    break;
                                 case LevelMusic::Map:
                                     g.music().BG_menu();
                                     break;

@@ -179,7 +179,7 @@ TEST(ScoreBubble, AddsAtOnceAndShowsItsDigitsAQuarterSecondLater) {
     ASSERT_EQ(shown.children().size(), 3u);
     EXPECT_EQ(shown.children()[0]->picture, "Img/score/score_2_5");
     EXPECT_EQ(shown.children()[2]->picture, "Img/score/score_2_0");
-    EXPECT_NEAR(shown.children()[1]->position.x - shown.children()[0]->position.x, 0.17f, 1e-6f);
+    EXPECT_NEAR(shown.children()[1]->position.x, 0.0f, 1e-6f) << "the number is centred on its cell";
     EXPECT_EQ(effects.scoreBubbles().shown().back()->children()[0]->picture, "Img/score/score_1_7")
         << "a colour above 6 shows as colour 1";
     f.seconds(1);

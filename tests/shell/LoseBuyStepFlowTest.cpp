@@ -2,6 +2,7 @@
 #include "data/DbKeys.h"
 #include "play/LoseBuyStepPanel.h"
 #include "play/LosePanel.h"
+#include "shell/MusicController.h"
 #include "ui/Button.h"
 
 #include <string>
@@ -50,6 +51,8 @@ TEST_F(LoseBuyStepFlowTest, DecliningLosesTheLevelAndAWinLaterClearsTheReplayHel
     button(*LoseBuyStepPanel::panel, "bg_ft/S_CloseButton").click();
     ASSERT_TRUE(runUntil([] { return LosePanel::panel != nullptr; }, 2));
     EXPECT_TRUE(pass().isLoseFlag);
+    EXPECT_EQ(game().music().track(), "music/4");
+    EXPECT_FALSE(game().music().looping()) << "the lose tune plays once under the panel";
     EXPECT_EQ(stored(DbKeys::FB_isreplay), 1);
     EXPECT_EQ(stored(DbKeys::FB_LevelLose(30)), 1);
     // The level's record went out as lost, with the goal left open.
