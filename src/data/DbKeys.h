@@ -163,6 +163,13 @@ inline std::string DB_FirstBuyPower(std::string_view day) {
     return detail::join("DB_FirstBuyPower", day);
 }
 inline constexpr std::string_view DB_BuyMoenyLast = "DB_BuyMoenyLast";
+// Purchases the game started, by their one-time order id: "open:" + product until the store answers,
+// then "granted:" or "failed:" + product. A completion is granted only for an open order.
+inline std::string DB_PayOrder_(std::string_view order) {
+    return detail::join("DB_PayOrder_", order);
+}
+// The number of the last order id handed out.
+inline constexpr std::string_view DB_PayOrderSeq = "DB_PayOrderSeq";
 
 // --- Advertisements ---
 inline constexpr std::string_view db_AdPointTime = "db_AdPointTime";

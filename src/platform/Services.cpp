@@ -5,14 +5,14 @@
 #include "platform/headless/RecordingAnalytics.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/ScriptedAds.h"
-#include "platform/headless/ScriptedPurchases.h"
+#include "platform/local/LocalPurchaseService.h"
 
 namespace sl {
 
 Services Services::headless() {
     Services s;
     s.audio = std::make_unique<RecordingAudio>();
-    s.purchases = std::make_unique<ScriptedPurchases>();
+    s.purchases = std::make_unique<LocalPurchaseService>();
     s.ads = std::make_unique<ScriptedAds>();
     s.analytics = std::make_unique<RecordingAnalytics>();
     s.leaderboard = std::make_unique<MemoryLeaderboard>();

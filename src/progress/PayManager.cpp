@@ -6,6 +6,7 @@
 #include "platform/AdService.h"
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
+#include "platform/PurchaseService.h"
 #include "progress/UserManager.h"
 
 #include <algorithm>
@@ -30,7 +31,8 @@ bool grantedInLevelsOnly(const std::string& place) {
 
 PayManager::PayManager(DataManager& data, LevelManager& level, UserManager& user, AdService& ads,
                        const DeviceClock& clock, Hooks hooks)
-    : data_(data), level_(level), user_(user), ads_(ads), clock_(clock), hooks_(std::move(hooks)) {
+    : data_(data), level_(level), user_(user), ads_(ads), clock_(clock), hooks_(std::move(hooks)),
+      orders_(data.DB()) {
     listenToAds();
     pay = this;
 }
@@ -43,6 +45,11 @@ void PayManager::listenToAds() {
 
 PayManager::~PayManager() {
     ads_.onRewardEarned({});
+    if (purchases_) {
+        purchases_->onCompleted({});
+        purchases_->onFailed({});
+        purchases_->onPrices({});
+    }
     if (pay == this)
         pay = nullptr;
 }
@@ -143,10 +150,6 @@ bool PayManager::InterstitialPoint() {
         return false;
     data_.SaveDBKey(DbKeys::DB_PayWinInterstitialLastTime, now);
     return true;
-}
-
-void PayManager::ResultPay(const std::string& key) {
-    Log::get().warn("the purchase \"{}\" completed, but the shop's grant is not built yet", key);
 }
 
 } // namespace sl

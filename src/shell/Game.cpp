@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalLeaderboard.h"
+#include "platform/local/LocalPurchaseService.h"
 #include "play/GamePanelUI.h"
 #include "play/LevelRecord.h"
 #include "play/PlayPanelContext.h"
@@ -29,6 +30,7 @@
 #include "shell/LevelScene.h"
 #include "shell/LoadFailUI.h"
 #include "shell/LoadingScene.h"
+#include "shell/LocalStore.h"
 #include "shell/MainScene.h"
 #include "shell/MusicController.h"
 #include "shell/RunFlags.h"
@@ -263,10 +265,19 @@ void Game::createPay() {
     const auto changeScene = [this](EnumSceneType scene) { scenes_->ChangeScene(scene); };
     pay_ = std::make_unique<PayManager>(
         *data_, *level_, *user_, *services_.ads, *deviceClock_,
-        PayManager::Hooks{.ChangeScene = changeScene, .refreshLevelBoosters = [] {
-                              if (GamePanelUI::action)
-                                  GamePanelUI::action->ResetSkillIconAll();
-                          }});
+        PayManager::Hooks{
+            .ChangeScene = changeScene,
+            .refreshLevelBoosters =
+                [] {
+                    if (GamePanelUI::action)
+                        GamePanelUI::action->ResetSkillIconAll();
+                },
+            .showProp = [this](const std::vector<int>& ids,
+                               const std::vector<int>& counts) { animation_->ShowProp(ids, counts); },
+            .playSound = [this](const std::string& key) { sound_->playNow(key); }});
+    if (auto* local = dynamic_cast<LocalPurchaseService*>(services_.purchases.get()))
+        LocalStore::Stock(*local, *data_, *language_);
+    pay_->UseStore(*services_.purchases, *ui_, clock_);
     registerResultPanels(
         *ui_, pay_.get(),
         ResultPanelContext{.data = *data_,

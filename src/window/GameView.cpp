@@ -27,13 +27,16 @@ GameView::GameView(Game& game, SdlRenderer& renderer) : game_(game), renderer_(r
         for (const UICanvas* canvas : canvases_)
             if (const RectTransform* rect = canvas->get<RectTransform>(node))
                 return rect->sizeDelta;
-        return overlaySize_ ? overlaySize_(node) : Vec2{};
+        const Node& root = node.root();
+        for (const Overlay& overlay : overlays_)
+            if (overlay.root == &root)
+                return overlay.sizeOf(node);
+        return Vec2{};
     });
 }
 
-void GameView::setOverlay(const Node* root, std::function<Vec2(const Node&)> sizeOf) {
-    overlay_ = root;
-    overlaySize_ = std::move(sizeOf);
+void GameView::addOverlay(const Node* root, std::function<Vec2(const Node&)> sizeOf) {
+    overlays_.push_back({root, std::move(sizeOf)});
 }
 
 Camera GameView::cameraOf(const Scene& scene) {
@@ -87,8 +90,8 @@ void GameView::draw() {
         renderer_.draw(scene->canvas().root());
     }
     renderer_.draw(overlay.canvas().root());
-    if (overlay_)
-        renderer_.draw(*overlay_);
+    for (const Overlay& top : overlays_)
+        renderer_.draw(*top.root);
     renderer_.endFrame();
 }
 

@@ -28,9 +28,9 @@ class GameView final {
     GameView& operator=(const GameView&) = delete;
 
     void draw();
-    // Drawn above everything in canvas space, its pictures filling the rectangles sizeOf gives. The
-    // root must outlive the view.
-    void setOverlay(const Node* root, std::function<Vec2(const Node&)> sizeOf);
+    // Drawn above everything in canvas space, its pictures filling the rectangles sizeOf gives; later
+    // overlays above earlier ones. The root must outlive the view.
+    void addOverlay(const Node* root, std::function<Vec2(const Node&)> sizeOf);
     // The camera the current screen's world is seen through.
     Camera camera() const;
     static Camera cameraOf(const Scene& scene);
@@ -41,8 +41,11 @@ class GameView final {
     Game& game_;
     SdlRenderer& renderer_;
     std::vector<const UICanvas*> canvases_; // of this frame, for the layout rectangles
-    const Node* overlay_ = nullptr;
-    std::function<Vec2(const Node&)> overlaySize_;
+    struct Overlay {
+        const Node* root;
+        std::function<Vec2(const Node&)> sizeOf;
+    };
+    std::vector<Overlay> overlays_;
 };
 
 } // namespace sl

@@ -11,6 +11,7 @@
 #include "platform/Node.h"
 #include "platform/SettingsStore.h"
 #include "platform/local/LocalAdService.h"
+#include "platform/local/LocalPurchaseService.h"
 #include "platform/sdl/ArtPictures.h"
 #include "platform/sdl/ArtSounds.h"
 #include "platform/sdl/FontBook.h"
@@ -61,6 +62,9 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     auto adService = std::make_unique<LocalAdService>(ads);
     ads_ = adService.get();
     game.services.ads = std::move(adService);
+    auto purchaseService = std::make_unique<LocalPurchaseService>();
+    purchases_ = purchaseService.get();
+    game.services.purchases = std::move(purchaseService);
     game.seed = options_.seed;
     game.language = options_.language;
     game.mute = options_.mute;
@@ -78,7 +82,8 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     if (!fixedStep)
         input_->onFocus = [this](bool focused) { game_->OnApplicationPause(!focused); };
     view_ = std::make_unique<GameView>(*game_, *renderer_);
-    view_->setOverlay(&ads_->overlay(), [this](const Node& node) { return ads_->sizeOf(node); });
+    view_->addOverlay(&ads_->overlay(), [this](const Node& node) { return ads_->sizeOf(node); });
+    view_->addOverlay(&purchases_->overlay(), [this](const Node& node) { return purchases_->sizeOf(node); });
     drags_ = std::make_unique<DragPlayer>(*window_, options_.drags);
     game_->inputFeed = [this](Input&) { onInputPhase(); };
     game_->clock().setDraw([this] { view_->draw(); });
@@ -105,6 +110,8 @@ void WindowGame::start() {
 void WindowGame::frame() {
     if (ads_->isShowingVideo())
         videoFrame();
+    else if (purchases_->isAsking())
+        purchaseFrame();
     else
         game_->frame();
     // A music track made in the background starts on the frame after it is finished.
@@ -117,6 +124,14 @@ void WindowGame::videoFrame() {
     input_->readFrame();
     ads_->handleInput(game_->input(), Camera::kReferenceSize);
     ads_->frame();
+    view_->draw();
+}
+
+// The store's confirmation stands in front of the game as a phone's store sheet does: the game waits
+// behind it and the finger answers Buy or Cancel.
+void WindowGame::purchaseFrame() {
+    input_->readFrame();
+    purchases_->handleInput(game_->input(), Camera::kReferenceSize);
     view_->draw();
 }
 

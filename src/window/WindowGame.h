@@ -19,6 +19,7 @@ class GameScreenWatch;
 class PanelAnswers;
 class GameView;
 class LocalAdService;
+class LocalPurchaseService;
 class Scene;
 class SdlAudio;
 class SdlInput;
@@ -78,6 +79,7 @@ class WindowGame final {
     GameView& view() const { return *view_; }
     // The advertisements of the window: videos play as a full-screen overlay.
     LocalAdService& ads() const { return *ads_; }
+    LocalPurchaseService& purchases() const { return *purchases_; }
     // Game time of the game screen's first frame, once one is up (the --level one when a level is set).
     std::optional<double> gameScreenStart() const;
     // Frames since the game screen's first frame (0 in it), once one is up.
@@ -89,6 +91,7 @@ class WindowGame final {
   private:
     void onInputPhase();
     void videoFrame();
+    void purchaseFrame();
     void saveScreenshot() const;
 
     Options options_;
@@ -100,8 +103,9 @@ class WindowGame final {
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<GameView> view_;
     std::unique_ptr<DragPlayer> drags_;
-    LocalAdService* ads_ = nullptr; // owned by the game's services
-    SdlAudio* audio_ = nullptr;     // owned by the game's services
+    LocalAdService* ads_ = nullptr;             // owned by the game's services
+    LocalPurchaseService* purchases_ = nullptr; // owned by the game's services
+    SdlAudio* audio_ = nullptr;                 // owned by the game's services
     // The first game screen: the drags follow it.
     std::unique_ptr<GameScreenWatch> watch_;
     // A scripted run (drags given) answers the hint and unlock panels as the headless tool does.

@@ -1,10 +1,10 @@
 #include "ProgressFixture.h"
+#include "RefusedWrites.h"
 #include "data/DbKeys.h"
 #include "platform/DataError.h"
 #include "progress/StartupState.h"
 
 #include <functional>
-#include <sqlite3.h>
 
 namespace sl::test {
 namespace {
@@ -14,29 +14,11 @@ namespace {
 // failing disk would), and every value must stay as it was.
 class CompoundWritesTest : public ProgressTest {
   protected:
-    void refuseWritesOf(std::string_view key) {
-        const std::string k(key);
-        exec("CREATE TRIGGER refuse_insert BEFORE INSERT ON settings WHEN NEW.key = '" + k +
-             "' BEGIN SELECT RAISE(ABORT, 'the disk gave up'); END;"
-             "CREATE TRIGGER refuse_update BEFORE UPDATE ON settings WHEN NEW.key = '" +
-             k + "' BEGIN SELECT RAISE(ABORT, 'the disk gave up'); END;");
-    }
-    void acceptWritesAgain() { exec("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"); }
+    void refuseWritesOf(std::string_view key) { refused.refuse(key); }
+    void acceptWritesAgain() { refused.acceptAgain(); }
+    std::string everything() const { return RefusedWrites::everything(*store); }
 
-    void exec(const std::string& sql) {
-        sqlite3* other = nullptr;
-        ASSERT_EQ(sqlite3_open((dir.path() / "save.db").c_str(), &other), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(other);
-        sqlite3_close(other);
-    }
-
-    std::string everything() const {
-        std::string text;
-        for (const auto& entry : store->entries())
-            text += entry.key + "=" + entry.value + "\n";
-        return text;
-    }
+    RefusedWrites refused{dir.path() / "save.db"};
 };
 
 TEST_F(CompoundWritesTest, AnActionWhoseLastWriteFailsChangesNothing) {

@@ -9,18 +9,18 @@ std::string ScriptedPurchases::localisedPrice(const std::string& product) const 
 bool ScriptedPurchases::complete() {
     if (pending_.empty())
         return false;
-    auto product = pending_.front();
+    const Request request = pending_.front();
     pending_.erase(pending_.begin());
-    reportCompleted(product);
+    reportCompleted(request.product, request.order);
     return true;
 }
 
 bool ScriptedPurchases::fail(const std::string& reason) {
     if (pending_.empty())
         return false;
-    auto product = pending_.front();
+    const Request request = pending_.front();
     pending_.erase(pending_.begin());
-    reportFailed(product, reason);
+    reportFailed(request.product, request.order, reason);
     return true;
 }
 
