@@ -24,37 +24,24 @@ LocalAdService::LocalAdService(Options options)
       root_(std::make_unique<Node>("AdOverlay")) {
     root_->space = NodeSpace::Canvas;
     const float top = kScreen.y / 2;
-    banner_ = &add(*root_, "Banner", {0, -kScreen.y / 2 + kBannerHeight / 2}, {kScreen.x, kBannerHeight},
-                   "UI/panel/toast");
+    banner_ = &layout_.add(*root_, "Banner", {0, -kScreen.y / 2 + kBannerHeight / 2},
+                           {kScreen.x, kBannerHeight}, "UI/panel/toast");
     banner_->visible = false;
     banner_->sortingOrder = 1;
-    Node& label = add(*banner_, "Label", {}, {kScreen.x, kBannerHeight});
+    Node& label = layout_.add(*banner_, "Label", {}, {kScreen.x, kBannerHeight});
     label.text = "AD";
     label.textSize = 24;
 
-    video_ = &add(*root_, "Video", {}, kScreen, "UI/panel/mask");
+    video_ = &layout_.add(*root_, "Video", {}, kScreen, "UI/panel/mask");
     video_->visible = false;
     video_->sortingOrder = 2;
-    add(*video_, "Screen", {0, 0}, {480, 640}, "Background/title");
-    countdown_ = &add(*video_, "Countdown", {kScreen.x / 2 - 60, top - 60}, {80, 60});
+    layout_.add(*video_, "Screen", {0, 0}, {480, 640}, "Background/title");
+    countdown_ = &layout_.add(*video_, "Countdown", {kScreen.x / 2 - 60, top - 60}, {80, 60});
     countdown_->textSize = 40;
-    close_ = &add(*video_, "Close", {-kScreen.x / 2 + 60, top - 60}, kCloseSize, "UI/icon/close");
+    close_ = &layout_.add(*video_, "Close", {-kScreen.x / 2 + 60, top - 60}, kCloseSize, "UI/icon/close");
 }
 
 LocalAdService::~LocalAdService() = default;
-
-Node& LocalAdService::add(Node& parent, std::string name, Vec2 position, Vec2 size, std::string picture) {
-    Node& node = parent.createChild(std::move(name));
-    node.position = {position.x, position.y, 0};
-    node.picture = std::move(picture);
-    sizes_[&node] = size;
-    return node;
-}
-
-Vec2 LocalAdService::sizeOf(const Node& node) const {
-    const auto found = sizes_.find(&node);
-    return found == sizes_.end() ? Vec2{} : found->second;
-}
 
 bool LocalAdService::isRewardedReady() const {
     return enabled_ && !isShowingVideo();
@@ -113,18 +100,12 @@ void LocalAdService::endVideo(bool completed) {
     reportRewardEarned(place);
 }
 
-bool LocalAdService::onClose(Vec2 canvasPoint) const {
-    const Vec3 at = close_->worldPosition();
-    return canvasPoint.x >= at.x - kCloseSize.x / 2 && canvasPoint.x <= at.x + kCloseSize.x / 2 &&
-           canvasPoint.y >= at.y - kCloseSize.y / 2 && canvasPoint.y <= at.y + kCloseSize.y / 2;
-}
-
 bool LocalAdService::handleInput(const Input& input, Vec2 screenSize) {
     if (!isShowingVideo())
         return false;
     if (input.wasFingerPressed() || input.wasFingerReleased()) {
         const Vec2 content = Letterbox(kScreen, screenSize).toContent({input.x(), input.y()});
-        const bool onButton = onClose({content.x - kScreen.x / 2, kScreen.y / 2 - content.y});
+        const bool onButton = layout_.hits(*close_, {content.x - kScreen.x / 2, kScreen.y / 2 - content.y});
         if (input.wasFingerPressed())
             pressedClose_ = onButton;
         if (input.wasFingerReleased()) {

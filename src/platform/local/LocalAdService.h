@@ -6,11 +6,11 @@
 #include "platform/Node.h"
 #include "platform/Sequence.h"
 #include "platform/SequenceOwner.h"
+#include "platform/local/OverlayLayout.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace sl {
@@ -65,7 +65,7 @@ class LocalAdService final : public AdService {
     // video plays.
     Node& overlay() const { return *root_; }
     // The rectangle an overlay node's picture fills and its taps hit; {} for any other node.
-    Vec2 sizeOf(const Node& node) const;
+    Vec2 sizeOf(const Node& node) const { return layout_.sizeOf(node); }
     bool isShowingVideo() const { return video_ != nullptr && video_->visible; }
     // The place of the video on screen, "" when none.
     const std::string& videoPlace() const { return place_; }
@@ -85,10 +85,8 @@ class LocalAdService final : public AdService {
     int rewardsReported() const { return rewards_; }
 
   private:
-    Node& add(Node& parent, std::string name, Vec2 position, Vec2 size, std::string picture = {});
     Sequence playVideo();
     void endVideo(bool completed);
-    bool onClose(Vec2 canvasPoint) const;
 
     Options options_;
     bool enabled_;
@@ -99,7 +97,7 @@ class LocalAdService final : public AdService {
     Node* video_ = nullptr;
     Node* countdown_ = nullptr;
     Node* close_ = nullptr;
-    std::unordered_map<const Node*, Vec2> sizes_;
+    OverlayLayout layout_;
     std::string place_;
     int secondsLeft_ = 0;
     bool pressedClose_ = false;

@@ -19,45 +19,31 @@ const Colour kInk{93, 39, 22};
 
 LocalPurchaseService::LocalPurchaseService() : root_(std::make_unique<Node>("PurchaseOverlay")) {
     root_->space = NodeSpace::Canvas;
-    dialog_ = &add(*root_, "Dialog", {}, kScreen, "UI/panel/mask");
+    dialog_ = &layout_.add(*root_, "Dialog", {}, kScreen, "UI/panel/mask");
     dialog_->visible = false;
     dialog_->sortingOrder = 3;
-    Node& box = add(*dialog_, "Box", {0, 20}, kBox, "UI/panel/frame");
-    title_ = &add(box, "Title", {0, 170}, {400, 60});
+    Node& box = layout_.add(*dialog_, "Box", {0, 20}, kBox, "UI/panel/frame");
+    title_ = &layout_.add(box, "Title", {0, 170}, {400, 60});
     title_->textSize = 38;
     title_->textColour = kInk;
-    contents_ = &add(box, "Contents", {0, 75}, {410, 110});
+    contents_ = &layout_.add(box, "Contents", {0, 75}, {410, 110});
     contents_->textSize = 28;
     contents_->textColour = kInk;
-    price_ = &add(box, "Price", {0, -15}, {300, 60});
+    price_ = &layout_.add(box, "Price", {0, -15}, {300, 60});
     price_->textSize = 44;
     price_->textColour = kInk;
-    note_ = &add(box, "Note", {0, -80}, {410, 56});
+    note_ = &layout_.add(box, "Note", {0, -80}, {410, 56});
     note_->textSize = 22;
     note_->textColour = kInk;
-    buy_ = &add(box, "Buy", {-105, -165}, kButton, "UI/button/green");
-    Node& buyLabel = add(*buy_, "Label", {}, {160, 60});
+    buy_ = &layout_.add(box, "Buy", {-105, -165}, kButton, "UI/button/green");
+    Node& buyLabel = layout_.add(*buy_, "Label", {}, {160, 60});
     buyLabel.textSize = 36;
-    cancel_ = &add(box, "Cancel", {105, -165}, kButton, "UI/button/red");
-    Node& cancelLabel = add(*cancel_, "Label", {}, {160, 60});
+    cancel_ = &layout_.add(box, "Cancel", {105, -165}, kButton, "UI/button/red");
+    Node& cancelLabel = layout_.add(*cancel_, "Label", {}, {160, 60});
     cancelLabel.textSize = 36;
 }
 
 LocalPurchaseService::~LocalPurchaseService() = default;
-
-Node& LocalPurchaseService::add(Node& parent, std::string name, Vec2 position, Vec2 size,
-                                std::string picture) {
-    Node& node = parent.createChild(std::move(name));
-    node.position = {position.x, position.y, 0};
-    node.picture = std::move(picture);
-    sizes_[&node] = size;
-    return node;
-}
-
-Vec2 LocalPurchaseService::sizeOf(const Node& node) const {
-    const auto found = sizes_.find(&node);
-    return found == sizes_.end() ? Vec2{} : found->second;
-}
 
 const LocalPurchaseService::Product* LocalPurchaseService::find(const std::string& product) const {
     const auto found =
@@ -135,13 +121,6 @@ bool LocalPurchaseService::cancel() {
     return true;
 }
 
-bool LocalPurchaseService::hits(const Node& button, Vec2 canvasPoint) const {
-    const Vec3 at = button.worldPosition();
-    const Vec2 size = sizeOf(button);
-    return canvasPoint.x >= at.x - size.x / 2 && canvasPoint.x <= at.x + size.x / 2 &&
-           canvasPoint.y >= at.y - size.y / 2 && canvasPoint.y <= at.y + size.y / 2;
-}
-
 bool LocalPurchaseService::handleInput(const Input& input, Vec2 screenSize) {
     if (!isAsking())
         return false;
@@ -149,7 +128,7 @@ bool LocalPurchaseService::handleInput(const Input& input, Vec2 screenSize) {
         return true;
     const Vec2 content = Letterbox(kScreen, screenSize).toContent({input.x(), input.y()});
     const Vec2 point{content.x - kScreen.x / 2, kScreen.y / 2 - content.y};
-    const Node* under = hits(*buy_, point) ? buy_ : hits(*cancel_, point) ? cancel_ : nullptr;
+    const Node* under = layout_.hits(*buy_, point) ? buy_ : layout_.hits(*cancel_, point) ? cancel_ : nullptr;
     if (input.wasFingerPressed())
         pressed_ = under;
     if (input.wasFingerReleased()) {

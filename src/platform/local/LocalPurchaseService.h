@@ -3,10 +3,10 @@
 #include "platform/Geometry.h"
 #include "platform/Node.h"
 #include "platform/PurchaseService.h"
+#include "platform/local/OverlayLayout.h"
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace sl {
@@ -67,15 +67,13 @@ class LocalPurchaseService final : public PurchaseService {
     // "PurchaseOverlay" with its "Dialog": "Box" holding "Title", "Contents", "Price", "Note", and
     // the "Buy" and "Cancel" buttons, each with its "Label".
     Node& overlay() const { return *root_; }
-    Vec2 sizeOf(const Node& node) const;
+    Vec2 sizeOf(const Node& node) const { return layout_.sizeOf(node); }
     // This frame's finger in window pixels: a press and release on Buy or Cancel answers. True while
     // the dialog is up, so the game must not read this finger.
     bool handleInput(const Input& input, Vec2 screenSize);
 
   private:
     const Product* find(const std::string& product) const;
-    Node& add(Node& parent, std::string name, Vec2 position, Vec2 size, std::string picture = {});
-    bool hits(const Node& button, Vec2 canvasPoint) const;
     void close();
 
     std::vector<Product> products_;
@@ -89,7 +87,7 @@ class LocalPurchaseService final : public PurchaseService {
     Node* note_ = nullptr;
     Node* buy_ = nullptr;
     Node* cancel_ = nullptr;
-    std::unordered_map<const Node*, Vec2> sizes_;
+    OverlayLayout layout_;
     std::string product_;
     std::string order_;
     const Node* pressed_ = nullptr;
