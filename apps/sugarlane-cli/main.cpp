@@ -1,6 +1,7 @@
 // The game without a window: the same rules on a fixed frame step, for tests, benchmarks and
 // simulated players.
 #include "BotCommand.h"
+#include "GenerateCommand.h"
 #include "LoadCommand.h"
 #include "PlayCommand.h"
 #include "SaveCommand.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     sl::addSpinCommand(app, options);
     sl::addValidateCommand(app, options);
     sl::addBotCommand(app, options);
+    sl::addGenerateCommand(app, options);
 
     sl::parseOrExit(app, argc, argv);
     sl::Log::setLevel(options.logLevel);

@@ -56,12 +56,16 @@ std::string listed(const Missing& missing) {
     return out;
 }
 
-// Level files by the number the game opens them for: "lv7_1" is level 7, "lv101" level 101.
+// Level files by the number the game opens them for: "lv7_1" is level 7, "lv101" level 101. Of the
+// drawn levels past the first sixty only every twentieth is taken (they use no piece, layer or
+// transfer the first sixty do not), so that playing them stays short.
 std::vector<std::pair<int, std::filesystem::path>> shippedLevels() {
     std::vector<std::pair<int, std::filesystem::path>> levels;
     for (const auto& entry : std::filesystem::directory_iterator(kData / "Data/level")) {
         const std::string stem = entry.path().stem().string();
-        levels.emplace_back(std::stoi(stem.substr(2)), entry.path());
+        const int number = std::stoi(stem.substr(2));
+        if (number <= 60 || number == 101 || number % 20 == 0)
+            levels.emplace_back(number, entry.path());
     }
     std::sort(levels.begin(), levels.end());
     return levels;
