@@ -368,12 +368,12 @@ TEST_F(LevelLoading, UnreadableFilesAreDataErrors) {
     // A number too large for any type (found by the fuzzer) is a data error too, not a crash.
     EXPECT_THROW(levels.LoadLevelText("{\"name\": " + std::string(400, '6') + ".0}", "Data/level/huge"),
                  DataError);
-    data.iSelectNowLv = 55; // no such level is shipped
+    data.iSelectNowLv = 921; // past the last level: no file
     try {
         levels.LoadLevelData();
         FAIL() << "no error";
     } catch (const DataError& e) {
-        EXPECT_EQ(e.file(), "Data/level/lv55_1");
+        EXPECT_EQ(e.file(), "Data/level/lv921");
     }
     EXPECT_FALSE(levels.isNetLoadOver);
 }

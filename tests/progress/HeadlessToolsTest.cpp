@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
@@ -58,6 +60,28 @@ TEST(ValidateCommand, TheShippedLevelsPassAndABrokenFileIsNamedWithItsPlace) {
     EXPECT_EQ(ran.out, broken.string() + ": Objective: missing\n" + missing.string() +
                            ": file: cannot be read\n2 level files, 2 faults in 2 files\n");
 }
+// The shipped pack is what the generator draws from its seed: drawn again into a scratch folder, every
+// level file and the level-select table come out byte for byte as committed.
+TEST(GenerateCommand, RedrawsTheShippedPackByteForByte) {
+    TempDir dir;
+    const Ran ran = cli("generate --out '" + dir.path().string() + "'");
+    ASSERT_EQ(ran.status, 0) << ran.out;
+    const std::filesystem::path shipped = std::filesystem::path(SUGARLANE_TEST_DATA_DIR) / "Data";
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "Data" / "level")) {
+        ++files;
+        const std::filesystem::path committed = shipped / "level" / entry.path().filename();
+        ASSERT_TRUE(std::filesystem::exists(committed)) << committed;
+        EXPECT_EQ(read(entry.path()), read(committed)) << entry.path().filename();
+    }
+    EXPECT_EQ(files, 920 - 12);
+    EXPECT_EQ(read(dir.path() / "Data" / "levelSelect.csv"), read(shipped / "levelSelect.csv"));
+}
+
 #endif
 
 } // namespace

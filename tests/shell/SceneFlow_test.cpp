@@ -217,16 +217,16 @@ TEST_F(SceneFlow, ALevelStartsOnlyFromItsLevelPanelEvenWhenItIsTappedAgain) {
 }
 
 TEST_F(SceneFlow, ALevelThatCannotBeLoadedShowsItsErrorOnTheMap) {
-    make(usedSave(30));
+    make(usedSave(920));
     startUp();
-    map().StartLevel(31); // no such level file is shipped
+    map().StartLevel(921); // past the last level: no file
     startFromLevelPanel();
     settle();
     settle();
     EXPECT_EQ(currentType(), EnumSceneType::LevelScene);
     LoadFailUI* panel = errorPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_NE(panel->message().find("lv31"), std::string::npos) << panel->message();
+    EXPECT_NE(panel->message().find("lv921"), std::string::npos) << panel->message();
     EXPECT_EQ(text(current(), "LoadFail/Panel/Message"), panel->message());
     EXPECT_EQ(text(current(), "LoadFail/Panel/Title"), "Notice");
     // Closing it leaves the map as it was.
