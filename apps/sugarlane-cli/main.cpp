@@ -7,6 +7,7 @@
 #include "SaveCommand.h"
 #include "SignCommand.h"
 #include "SpinCommand.h"
+#include "TasksCommand.h"
 #include "ValidateCommand.h"
 #include "common/LaunchOptions.h"
 #include "platform/Log.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     sl::addPlayCommand(app, options);
     sl::addSignCommand(app, options);
     sl::addSpinCommand(app, options);
+    sl::addTasksCommand(app, options);
     sl::addValidateCommand(app, options);
     sl::addBotCommand(app, options);
     sl::addGenerateCommand(app, options);

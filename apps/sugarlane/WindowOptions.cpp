@@ -1,5 +1,6 @@
 #include "WindowOptions.h"
 
+#include "platform/WebPageOpener.h"
 #include "shell/LanguageType.h"
 
 #include <charconv>
@@ -66,6 +67,14 @@ void addWindowOptions(CLI::App& app, WindowOptions& options) {
     app.add_flag("--print-board", options.printBoard,
                  "At exit, print the game screen's board, moves, score, stars and goals as "
                  "sugarlane-cli play prints them");
+    app.add_option("--game-page", options.gamePage,
+                   "The game's own web page, which the rate prompt opens (an http or https address)")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return IsWebAddress(text) ? std::string() : "'" + text + "' is not an http or https address";
+            },
+            "URL"));
     app.add_option("--width", options.width, "Window width in points")
         ->capture_default_str()
         ->check(CLI::Range(135, 8192));
@@ -94,6 +103,7 @@ WindowGame::Options WindowOptions::toRun() const {
     run.printBoard = printBoard;
     run.width = width;
     run.height = height;
+    run.gamePage = gamePage;
     return run;
 }
 

@@ -23,6 +23,7 @@ struct WindowOptions {
     bool printBoard = false;
     int width = 540;
     int height = 960;
+    std::string gamePage = std::string(kDefaultGamePage);
 
     // The run these flags describe (drags already checked by the parser).
     WindowGame::Options toRun() const;

@@ -144,7 +144,21 @@ void GameLogic::removeObj(int kind, CandyObj& object, const std::string& key) {
     if (object.isFly)
         return;
     object.isFly = true;
+    countForTasks(key);
     report({kind, key, object.candy.Position, object.node.position});
+}
+
+// The daily tasks that count cleared pieces: green, red and yellow candies and the candy bars.
+void GameLogic::countForTasks(const std::string& key) {
+    DataManager& data = scene_.data();
+    if (key == "D")
+        data.SetChallenge("killlv", 1);
+    else if (key == "A")
+        data.SetChallenge("killhong", 1);
+    else if (key == "B")
+        data.SetChallenge("killhuang", 1);
+    if (key.find("CHO") != std::string::npos)
+        data.SetChallenge("killqkl", 1);
 }
 
 void GameLogic::removeObj(int kind, BarrierObj& object, const std::string& key) {

@@ -140,6 +140,7 @@ class GameLogic final {
     bool FenceBetween(const CandyObj& from, MoveType direction) const;
     void TrySwap(CandyObj& pointer, CandyObj& selected);
     void report(const RemovedObject& removed);
+    void countForTasks(const std::string& key);
 
     struct Listener {
         std::uint64_t id;

@@ -195,6 +195,9 @@ inline std::string DB_OpenToDayUI(std::string_view day) {
 inline std::string DB_ChallengeRes(std::string_view day) {
     return detail::join("DB_ChallengeRes", day);
 }
+// The latest day the tasks were used on: a clock turned back counts on it, so the day's new task
+// and replacement come once.
+inline constexpr std::string_view DB_ChallengeLastDay = "DB_ChallengeLastDay";
 inline std::string DB_OpenChallengeUI(std::string_view day) {
     return detail::join("DB_OpenChallengeUI", day);
 }

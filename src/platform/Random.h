@@ -25,12 +25,15 @@ class Random final {
     std::uint64_t s_[4]{};
 };
 
-// The two sources of a run: game rules draw from one, presentation (loading pictures, music choice)
+// The sources of a run: game rules draw from one, presentation (loading pictures, music choice)
 // from the other, so what is shown never shifts what is played.
 struct Randoms final {
-    explicit Randoms(std::uint64_t seed) : rules(seed), presentation(seed ^ 0x9E3779B97F4A7C15ull) {}
+    explicit Randoms(std::uint64_t seed)
+        : rules(seed), presentation(seed ^ 0x9E3779B97F4A7C15ull), tasks(seed ^ 0xC2B2AE3D27D4EB4Full) {}
     Random rules;
     Random presentation;
+    // The daily tasks' draws: a task drawn on the day's first start never shifts the boards.
+    Random tasks;
 };
 
 } // namespace sl

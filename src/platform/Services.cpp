@@ -4,6 +4,7 @@
 #include "platform/headless/OfflineTimeQuery.h"
 #include "platform/headless/RecordingAnalytics.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingWebPages.h"
 #include "platform/headless/ScriptedAds.h"
 #include "platform/local/LocalPurchaseService.h"
 
@@ -17,6 +18,7 @@ Services Services::headless() {
     s.analytics = std::make_unique<RecordingAnalytics>();
     s.leaderboard = std::make_unique<MemoryLeaderboard>();
     s.time = std::make_unique<OfflineTimeQuery>();
+    s.pages = std::make_unique<RecordingWebPages>();
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Leaderboard.h"
 #include "platform/PurchaseService.h"
 #include "platform/TimeQuery.h"
+#include "platform/WebPageOpener.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ struct Services final {
     std::unique_ptr<AnalyticsSink> analytics;
     std::unique_ptr<Leaderboard> leaderboard;
     std::unique_ptr<TimeQuery> time;
+    std::unique_ptr<WebPageOpener> pages;
 
     static Services headless();
 };

@@ -2,10 +2,10 @@
 
 #include "platform/Geometry.h"
 #include "platform/Sequence.h"
-#include "play/HudFillBar.h"
 #include "play/LevelHud.h"
 #include "progress/Boosters.h"
 #include "ui/BaseUI.h"
+#include "ui/HudFillBar.h"
 #include "ui/UIPanelType.h"
 
 #include <array>

@@ -7,7 +7,6 @@
 #include "board/StalemateCheck.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
 #include "play/BossLevel.h"
 #include "play/HintPanel.h"
@@ -48,9 +47,6 @@ LevelRun::LevelRun(PlayContext context, LevelHud* hud)
     showHint = [this] { board().remove().CheckStalemateGoIEnumerator(false); };
     StartGuide = [] {};
     NextGuide2 = [this] { sequences_.start(openHintLater()); };
-    AddChallenge = [](int) {
-        Log::get().info("pending: the daily tasks are set up here once the daily-task room exists");
-    };
     passLevel().present = true;
     installBoardHooks();
 }

@@ -88,8 +88,8 @@ class LevelRun final {
     // later (HintPanel.NextGuide2).
     std::function<void()> StartGuide;
     std::function<void()> NextGuide2;
-    // The daily tasks' set-up when they switch on. pending: the daily-task room (InitGame.AddChallenge)
-    // installs it; until then it is logged.
+    // The daily tasks' first task when the win banner switches them on (InitGame.AddChallenge, which
+    // the game screen installs; 1 asks for the first task). May be empty.
     std::function<void(int)> AddChallenge;
 
     PlayContext& context() { return context_; }

@@ -2,7 +2,7 @@
 
 #include "platform/Sequence.h"
 #include "platform/SequenceOwner.h"
-#include "play/HudFillBar.h"
+#include "ui/HudFillBar.h"
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,9 @@
 
 #include "progress/BuyGoldPanel.h"
 #include "progress/BuyLivesPanel.h"
+#include "progress/ChallengePanel.h"
 #include "progress/LotteryPanel.h"
+#include "progress/RateUsPanel.h"
 #include "progress/SignPanel.h"
 #include "ui/UI.h"
 
@@ -28,6 +30,16 @@ void registerDailyPanels(UI& ui, const DailyPanelContext& context) {
         const ProgressPanelContext& progress = context.progress;
         return std::make_unique<LotteryPanel>(LotteryPanel::Services{
             progress.data, progress.user, progress.clock, context.random, context.pay, context.playSound});
+    });
+}
+
+void registerTaskPanels(UI& ui, const TaskPanelContext& context) {
+    ui.RegisterPanel(UIPanelType::Challenge, [context] {
+        return std::make_unique<ChallengePanel>(ChallengePanel::Services{context.rules, context.playSound});
+    });
+    ui.RegisterPanel(UIPanelType::RateUs, [context] {
+        return std::make_unique<RateUsPanel>(
+            RateUsPanel::Services{context.data, context.openGamePage, context.playSound});
     });
 }
 

@@ -37,4 +37,18 @@ struct DailyPanelContext {
 // prize wheel (Lottery).
 void registerDailyPanels(UI& ui, const DailyPanelContext& context);
 
+class ChallengeRules;
+
+// What the daily tasks and the rate prompt work on: the tasks, the store, the opener of the game's
+// own page and the sound player.
+struct TaskPanelContext {
+    ChallengeRules& rules;
+    DataManager& data;
+    std::function<bool()> openGamePage;
+    std::function<void(const std::string& key)> playSound;
+};
+
+// Start-up registers the daily tasks (Challenge) and the rate prompt (RateUs).
+void registerTaskPanels(UI& ui, const TaskPanelContext& context);
+
 } // namespace sl

@@ -17,6 +17,7 @@
 #include "play/PlayPanels.h"
 #include "play/ResultPanels.h"
 #include "play/SkillLevelRetryHelp.h"
+#include "progress/ChallengeRules.h"
 #include "progress/LivesClock.h"
 #include "progress/PayManager.h"
 #include "progress/ProgressPanels.h"
@@ -64,6 +65,8 @@ Services completed(Services given) {
         given.ads = std::move(fallback.ads);
     if (!given.time)
         given.time = std::move(fallback.time);
+    if (!given.pages)
+        given.pages = std::move(fallback.pages);
     return given;
 }
 
@@ -91,8 +94,8 @@ SceneFactory factoryOf(Game& game) {
 Game::Game() : Game(Options{}) {}
 
 Game::Game(Options options)
-    : screenSize_(options.screenSize), resources_(options.dataDir), clock_(options.clockMode),
-      services_(completed(std::move(options.services))), randoms_(options.seed),
+    : screenSize_(options.screenSize), gamePage_(std::move(options.gamePage)), resources_(options.dataDir),
+      clock_(options.clockMode), services_(completed(std::move(options.services))), randoms_(options.seed),
       store_(options.store ? std::move(options.store) : SettingsStore::openInMemory()),
       deviceClock_(options.deviceClock ? std::move(options.deviceClock)
                                        : std::make_unique<RealDeviceClock>()) {
@@ -228,7 +231,25 @@ void Game::createPlayer() {
                                 .random = randoms_.rules,
                                 .pay = pay_.get(),
                                 .playSound = [this](const std::string& key) { sound_->playNow(key); }});
+    createTasks();
     createLevelPanels();
+}
+
+void Game::createTasks() {
+    const auto playSound = [this](const std::string& key) { sound_->playNow(key); };
+    tasks_ = std::make_unique<ChallengeRules>(ChallengeRules::Services{.db = data_->DB(),
+                                                                       .table = data_->dDataChallenge,
+                                                                       .counters = *challenges_,
+                                                                       .user = *user_,
+                                                                       .clock = *deviceClock_,
+                                                                       .random = randoms_.tasks,
+                                                                       .playSound = playSound});
+    // Headless the page is only recorded (the headless services' opener).
+    registerTaskPanels(*ui_,
+                       TaskPanelContext{.rules = *tasks_,
+                                        .data = *data_,
+                                        .openGamePage = [this] { return services_.pages->open(gamePage_); },
+                                        .playSound = playSound});
 }
 
 void Game::createLevelPanels() {
@@ -302,6 +323,12 @@ PayManager& Game::pay() {
     if (!pay_)
         throw std::logic_error("the video manager is used before start-up made it");
     return *pay_;
+}
+
+ChallengeRules& Game::tasks() {
+    if (!tasks_)
+        throw std::logic_error("the daily tasks are used before start-up made them");
+    return *tasks_;
 }
 
 LivesClock& Game::lives() {

@@ -19,6 +19,7 @@
 namespace sl {
 
 class BaseUIAnimation;
+class ChallengeRules;
 class ChallengeStore;
 class DataManager;
 class DeviceClock;
@@ -78,6 +79,8 @@ class Game final {
         bool mute = false;
         GameClock::Mode clockMode = GameClock::Mode::FixedStep;
         Vec2 screenSize{540, 960};
+        // The game's own page, which the rate prompt opens.
+        std::string gamePage = std::string(kDefaultGamePage);
     };
 
     // Builds the managers; a broken panel list or loading layout is a DataError.
@@ -126,6 +129,9 @@ class Game final {
     LivesClock& lives();
     // The video and purchase dispatcher, made with the player's managers.
     PayManager& pay();
+    // The daily tasks, made with the player's managers.
+    ChallengeRules& tasks();
+    const std::string& gamePage() const { return gamePage_; }
     RunFlags& flags() { return *flags_; }
     SoundSettings& soundSettings() { return *soundSettings_; }
     LanguageSettings& language() { return *language_; }
@@ -155,8 +161,11 @@ class Game final {
     // The panels around a level (level panel, hint, pause, confirmations, booster shop) and the
     // replay help of the level's loading.
     void createLevelPanels();
+    // The daily tasks and their panels, with the rate prompt.
+    void createTasks();
 
     Vec2 screenSize_;
+    std::string gamePage_;
     std::optional<DirectLevel> directLevel_;
     bool directTextTaken_ = false;
     Resources resources_;
@@ -172,6 +181,7 @@ class Game final {
     std::unique_ptr<LevelRecord> record_;
     std::unique_ptr<ChallengeStore> challenges_;
     std::unique_ptr<UserManager> user_;
+    std::unique_ptr<ChallengeRules> tasks_;
     std::unique_ptr<LivesClock> lives_;
     std::unique_ptr<PayManager> pay_;
     std::unique_ptr<SoundSettings> soundSettings_;

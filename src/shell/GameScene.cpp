@@ -17,6 +17,7 @@
 #include "play/SkillLevel.h"
 #include "play/SkillLevelGamePanel.h"
 #include "shell/Game.h"
+#include "shell/InitGame.h"
 #include "shell/LanguageSettings.h"
 #include "shell/MusicController.h"
 #include "shell/SceneManager.h"
@@ -132,6 +133,7 @@ void GameScene::startLevelRun() {
                             },
                         .changeScene = [&g](EnumSceneType scene) { g.scenes().ChangeScene(scene); }};
     run_ = std::make_unique<LevelRun>(std::move(context), GamePanelUI::action);
+    run_->AddChallenge = [&g](int first) { g.initGame().AddChallenge(first == 1); };
     if (GamePanelUI::action)
         LinkHudToLevelRun(*GamePanelUI::action, *run_);
     startBoosters();

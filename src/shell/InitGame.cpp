@@ -5,6 +5,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "progress/ChallengeRules.h"
 #include "progress/LivesRules.h"
 #include "progress/StartupState.h"
 #include "progress/UserManager.h"
@@ -102,10 +103,14 @@ void InitGame::initOpenSkill() {
 
 void InitGame::CheckChallengeOpen() {
     DataManager& data = game_.data();
+    // Every player has the tasks: the highest passed level is always at least 0.
     if (data.GetDBKey(DbKeys::DB_ChallengeOpen, 0) == 0)
         data.SaveDBKey(DbKeys::DB_ChallengeOpen, 1);
-    // pending: the daily tasks add today's task here ("DB_OpenToDayUI" + today, AddChallenge) once
-    // the daily-task room exists.
+    game_.tasks().AddTodaysTask();
+}
+
+bool InitGame::AddChallenge(bool first) {
+    return game_.tasks().AddChallenge(first);
 }
 
 void InitGame::OnApplicationPause(bool paused) {

@@ -26,8 +26,10 @@ class InitGame final {
     void Init();
     // Booster unlock flags from the highest passed level.
     void initOpenSkill();
-    // The daily-task switch-on.
+    // The daily tasks switch on, and today's new task is added once a day.
     void CheckChallengeOpen();
+    // first: task 1 in slot 1; otherwise a drawn task in the first empty slot (false when none is).
+    bool AddChallenge(bool first);
     // The app went to the background (true) or came back (false): either way "DB_PlayGame" = sTime.
     void OnApplicationPause(bool paused);
 

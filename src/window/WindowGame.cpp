@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/SettingsStore.h"
+#include "platform/local/DesktopWebPages.h"
 #include "platform/local/LocalAdService.h"
 #include "platform/local/LocalPurchaseService.h"
 #include "platform/sdl/ArtPictures.h"
@@ -65,6 +66,9 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     auto purchaseService = std::make_unique<LocalPurchaseService>();
     purchases_ = purchaseService.get();
     game.services.purchases = std::move(purchaseService);
+    if (!fixedStep)
+        game.services.pages = std::make_unique<DesktopWebPages>();
+    game.gamePage = options_.gamePage;
     game.seed = options_.seed;
     game.language = options_.language;
     game.mute = options_.mute;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WebPageOpener.h"
 #include "window/ScriptedDrag.h"
 
 #include <cstdint>
@@ -56,6 +57,9 @@ class WindowGame final {
         int height = 960;
         // The fixed step and SDL's offscreen driver without a screenshot (tests).
         bool offscreen = false;
+        // The game's own page, which the rate prompt opens in the desktop's browser (a screenshot or
+        // offscreen run only records it).
+        std::string gamePage = std::string(kDefaultGamePage);
     };
 
     // Opens the window and the save and builds the game (not started). Throws DataError for a save or

@@ -6,6 +6,8 @@
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/RemoveControlle.h"
+#include "data/DataManager.h"
+#include "data/DbKeys.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -187,6 +189,21 @@ TEST(Match, RemovalsReportPiecesAndTheGroundTheyBreakOnceEach) {
                                                                {GameLogic::kPiece, "A"}};
     EXPECT_EQ(reported, expected);
     EXPECT_EQ(f.sounds.count("cookie_break"), 2u);
+}
+
+TEST(Match, ClearedCandiesCountForTheDaysTasksOfTheirColour) {
+    BoardFixture f;
+    f.pieces("B C B\nD D D\nA A A").spawnKeys({"DG"});
+    f.buildAsWritten();
+    // Shipped tasks 6, 5 and 7: clear red (A), green (D) and yellow (B) candies.
+    f.data.setSettingsStore(f.store.get());
+    f.data.SaveDBKey(DbKeys::DB_ChallengeID(1), 6);
+    f.data.SaveDBKey(DbKeys::DB_ChallengeID(2), 5);
+    f.data.SaveDBKey(DbKeys::DB_ChallengeID(3), 7);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.data.getChallenge("killhong", 6), 3);
+    EXPECT_EQ(f.data.getChallenge("killlv", 5), 3);
+    EXPECT_EQ(f.data.getChallenge("killhuang", 7), 0) << "the yellow candies were not in a line";
 }
 
 TEST(Match, AMultiLevelNeighbourIsReplacedByItsNextLevel) {

@@ -93,6 +93,38 @@ TEST_F(DailyCommandTest, WrongFlagsExitWithTwo) {
     EXPECT_EQ(run("sign --now tomorrow"), 2);
     EXPECT_FALSE(std::filesystem::exists(save)) << "nothing ran";
 }
+TEST_F(DailyCommandTest, TasksAreListedClaimedOnceFinishedAndReplacedOnceADay) {
+    const std::string now = "--now 2027-03-01T10:00:00Z ";
+    ASSERT_EQ(run("tasks " + now + "list"), 0);
+    EXPECT_EQ(out["date"], "20270301");
+    const int first = out["slots"][0]["task"];
+    EXPECT_GE(first, 2) << "the day's first task";
+    EXPECT_EQ(out["slots"][1]["task"], nullptr);
+
+    // Red candies 60 / 60 in slot 2: twenty gold.
+    store(DbKeys::DB_ChallengeID(2), 6);
+    store(DbKeys::ChallengeCounter(6, "killhong"), 60);
+    ASSERT_EQ(run("tasks " + now + "claim 2"), 0);
+    EXPECT_EQ(out["claimed"], 6);
+    EXPECT_EQ(out["rewards"], nlohmann::json::parse(R"([{"id": 6, "name": "gold", "count": 20}])"));
+    EXPECT_EQ(out["gold"], 20);
+    EXPECT_EQ(run("tasks " + now + "claim 2"), 1);
+    EXPECT_EQ(out["refused"], "slot 2 holds no task");
+    EXPECT_EQ(run("tasks " + now + "claim 1"), 1);
+    EXPECT_EQ(out["refused"].get<std::string>().substr(0, 34), "the task in slot 1 is not finished");
+
+    ASSERT_EQ(run("tasks " + now + "replace 1"), 0);
+    EXPECT_EQ(out["replaced"], first);
+    EXPECT_NE(out["with"], first);
+    EXPECT_EQ(out["gold"], 10);
+    EXPECT_EQ(run("tasks " + now + "replace 1"), 1);
+    EXPECT_EQ(out["refused"], "a task was replaced today already");
+    EXPECT_EQ(stored(DbKeys::db_gold), 10);
+
+    for (const char* wrong : {"claim", "claim 4", "list 1", "swap 1"})
+        EXPECT_EQ(run(std::string("tasks ") + wrong), 2) << wrong;
+}
+
 #endif
 
 } // namespace

@@ -63,6 +63,10 @@ TEST_F(Startup, StartUpPreparesTheSaveInItsOrder) {
     EXPECT_EQ(stored(DbKeys::DB_UpCheck("20260310")), 1);
     EXPECT_EQ(stored(DbKeys::DB_sGoogleLibaoTime("20260310")), kNow);
     EXPECT_EQ(stored(DbKeys::DB_ChallengeOpen), 1);
+    // The day's first task, drawn from 2 … 20.
+    EXPECT_EQ(stored(DbKeys::DB_OpenToDayUI("20260310")), 1);
+    EXPECT_GE(stored(DbKeys::DB_ChallengeID(1)), 2);
+    EXPECT_LE(stored(DbKeys::DB_ChallengeID(1)), 20);
     EXPECT_EQ(stored(DbKeys::iPowerTimeDKey), 0);
     EXPECT_EQ(stored(DbKeys::skill_spoon), 1);
     EXPECT_EQ(stored(DbKeys::skill_play3), 1);

@@ -1,4 +1,4 @@
-#include "play/HudFillBar.h"
+#include "ui/HudFillBar.h"
 
 #include "platform/Node.h"
 
