@@ -13,7 +13,10 @@ namespace {
 
 // A board of the six colours, started as the ready banner would, with moves to spare.
 struct Play {
-    explicit Play(std::uint64_t seed) : bench(seed, 6) { bench.startPlaying(); }
+    explicit Play(std::uint64_t seed, bool skipIdle = false) : bench(seed, 6) {
+        bench.clock.setSkipIdleFrames(skipIdle);
+        bench.startPlaying();
+    }
 
     // Finds a legal swap by scanning and plays it to rest; false when the board has none.
     bool move() {
@@ -32,28 +35,36 @@ struct Play {
     sl::BenchBoard bench;
 };
 
+// Argument 1: the clock skips the frames in which nothing is due, as the headless game runs it.
 void MoveResolvedToRest(benchmark::State& state) {
-    auto play = std::make_unique<Play>(7);
+    const bool skipIdle = state.range(0) != 0;
+    auto deal = [skipIdle](std::uint64_t seed) { return std::make_unique<Play>(seed, skipIdle); };
+    auto play = deal(7);
     std::uint64_t seed = 7;
     std::int64_t moves = 0;
     double gameSeconds = 0;
+    std::uint64_t framesRun = 0;
     for (auto _ : state) {
         const double before = play->bench.clock.time();
+        const std::uint64_t runBefore = play->bench.clock.framesRun();
         if (!play->move()) {
             // A dead board: deal a new one, off the clock.
             state.PauseTiming();
-            play = std::make_unique<Play>(++seed);
+            play = deal(++seed);
             state.ResumeTiming();
             continue;
         }
         gameSeconds += play->bench.clock.time() - before;
+        framesRun += play->bench.clock.framesRun() - runBefore;
         ++moves;
     }
     state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
     state.counters["game s/move"] = moves > 0 ? gameSeconds / static_cast<double>(moves) : 0;
+    state.counters["frames run/move"] =
+        moves > 0 ? static_cast<double>(framesRun) / static_cast<double>(moves) : 0;
 }
 // A fixed number of moves, so the game-time counters of two builds can be compared to the digit.
-BENCHMARK(MoveResolvedToRest)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoveResolvedToRest)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // One settle step as the heartbeat runs it, on a full board with nothing to fall or match.
 void SettleStepFullBoard(benchmark::State& state) {

@@ -58,7 +58,9 @@ GreedyPlayer::Result GreedyPlayer::Play(const std::filesystem::path& dataDir, st
         HeadlessGame::Options{.dataDir = dataDir, .store = SettingsStore::openInMemory(), .seed = seed});
     LoseBuyStepPanelScript offers(headless.game().ui(), {LoseBuyStepPanelScript::Answer::Decline}, false,
                                   [&headless] { headless.ads().finish(); });
-    headless.game().clock().addHook([&offers](double) { offers.Update(); });
+    headless.game().clock().addHook(
+        [&offers](double) { offers.Update(); },
+        [&offers](const sl::DueFrames& due) { return offers.idle() ? sl::DueFrames::kNever : due.next(); });
     headless.PlayLevel(std::move(level));
 
     Result result;

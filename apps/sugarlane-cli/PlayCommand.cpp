@@ -265,7 +265,10 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
         headless.ads().setReady(args.video);
         LoseBuyStepPanelScript offers(game.ui(), args.answers, args.video,
                                       [&headless] { headless.ads().finish(); });
-        game.clock().addHook([&offers](double) { offers.Update(); });
+        game.clock().addHook([&offers](double) { offers.Update(); },
+                             [&offers](const sl::DueFrames& due) {
+                                 return offers.idle() ? sl::DueFrames::kNever : due.next();
+                             });
 
         const LevelChoice& choice = args.level;
         Game::DirectLevel direct{.number = choice.fromFile() ? choice.fileNumber() : choice.number()};

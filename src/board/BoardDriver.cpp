@@ -42,7 +42,7 @@ bool BoardDriver::WaitUntilReady(double maxSeconds) {
     while (!Ready()) {
         if (clock_.time() >= until)
             return false;
-        clock_.advanceFrame();
+        clock_.advanceToDue(until);
     }
     return true;
 }
@@ -89,7 +89,7 @@ bool BoardDriver::RunToRest(double maxSeconds) {
     while (!(board_.logic().Settled() && still())) {
         if (clock_.time() >= until)
             return false;
-        clock_.advanceFrame();
+        clock_.advanceToDue(until);
     }
     return true;
 }

@@ -55,7 +55,8 @@ BoardScene::BoardScene(Services services, Node& parent)
     remove_ = std::make_unique<RemoveControlle>(*this);
     drop_ = std::make_unique<DropController>(*this);
     logic_ = std::make_unique<GameLogic>(*this);
-    hook_ = services_.clock.addHook([this](double) { logic_->Update(); });
+    hook_ = services_.clock.addHook([this](double) { logic_->Update(); },
+                                    [this](const DueFrames& due) { return logic_->NextBusyFrame(due); });
 }
 
 BoardScene::~BoardScene() {

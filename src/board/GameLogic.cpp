@@ -123,6 +123,36 @@ void GameLogic::Update() {
     }
 }
 
+std::uint64_t GameLogic::NextBusyFrame(const DueFrames& due) const {
+    if (!isSetScale && scene_.width() > 0)
+        return due.next();
+    if (!GameReday)
+        return DueFrames::kNever;
+    // A held finger is read every frame. Otherwise the next frame would only repeat what this one
+    // left: last frame's edges are cleared before the heartbeat reads the finger.
+    const Input* input = scene_.input();
+    if (input && input->isFingerHeld())
+        return due.next();
+    const PassLevel& level = scene_.passLevel();
+    const bool gatesOpen = !scene_.candies().CandyObjArray.empty() && !level.isWolfSkill && InputGatesOpen();
+    const bool lifted = input != nullptr; // the heartbeat notes the finger up
+    if (!gatesOpen) {
+        if (settled_ || (lifted && !fingerLifted_))
+            return due.next();
+    } else if (settled_) {
+        // The input handler clears the drag it had.
+        if (fingerLifted_ || ishold || Pointer || Selected)
+            return due.next();
+    } else if (lifted && !fingerLifted_) {
+        return due.next();
+    }
+    if (!level.present || level.isRestChange)
+        return DueFrames::kNever;
+    const double since = checkTime;
+    return due.first(since + kSettleStep,
+                     [since](double now) { return !(now - since + kTimeEpsilon < kSettleStep); });
+}
+
 std::uint64_t GameLogic::addRemoveObjListener(RemoveObjListener listener) {
     const std::uint64_t id = nextListener_++;
     listeners_.push_back({id, std::move(listener)});

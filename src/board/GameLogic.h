@@ -4,6 +4,7 @@
 #include "board/MoveType.h"
 #include "board/PieceRef.h"
 #include "board/Resolution.h"
+#include "platform/DueFrames.h"
 #include "platform/Geometry.h"
 #include "platform/Sequence.h"
 #include "platform/SequenceOwner.h"
@@ -53,6 +54,10 @@ class GameLogic final {
 
     // The heartbeat, once per frame.
     void Update();
+    // Between frames: the first coming frame at which the heartbeat could change anything - the
+    // next frame while a finger is held or its last run left something to do, else the next settle
+    // step (never while none is due: whatever changes that runs in a frame of its own).
+    std::uint64_t NextBusyFrame(const DueFrames& due) const;
     // True at most once per 0.05 s of game time.
     bool DelayUpdata();
     // One settle step: a drop pass, then match resolution.

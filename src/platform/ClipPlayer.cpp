@@ -138,6 +138,30 @@ void ClipPlayer::advance() {
         node_->clipProgress = static_cast<float>(progress());
 }
 
+bool ClipPlayer::stepsAt(double now) const {
+    const double elapsed = std::max(0.0, now - start_);
+    const auto& events = clip_->events;
+    if (!loop_)
+        return (nextEvent_ < events.size() && events[nextEvent_].time <= elapsed + kTimeEpsilon) ||
+               elapsed + kTimeEpsilon >= clip_->length;
+    const auto round = static_cast<long long>(std::floor((elapsed + kTimeEpsilon) / clip_->length));
+    if (round_ < round)
+        return true;
+    const double within = std::max(0.0, elapsed - static_cast<double>(round) * clip_->length);
+    return nextEvent_ < events.size() && events[nextEvent_].time <= within + kTimeEpsilon;
+}
+
+std::uint64_t ClipPlayer::nextDueFrame(const DueFrames& due) const {
+    if (!clip_ || (loop_ && clip_->length <= kTimeEpsilon))
+        return due.next();
+    const auto& events = clip_->events;
+    const double roundStart = start_ + static_cast<double>(round_) * clip_->length;
+    double near = roundStart + clip_->length;
+    if (nextEvent_ < events.size())
+        near = std::min(near, roundStart + events[nextEvent_].time);
+    return due.first(near, [this](double now) { return stepsAt(now); });
+}
+
 bool ClipPlayer::fire(const std::string& event, bool& destroyed) {
     if (!callbacks_.onEvent)
         return true;

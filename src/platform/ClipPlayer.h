@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DueFrames.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -58,6 +60,10 @@ class ClipPlayer final {
     friend class Node;
 
     void advance();
+    // Between frames: the first coming frame at which advance() raises an event, starts a round or
+    // ends the clip.
+    std::uint64_t nextDueFrame(const DueFrames& due) const;
+    bool stepsAt(double now) const;
     bool fire(const std::string& event, bool& destroyed);
     void complete();
     void showOnNode();

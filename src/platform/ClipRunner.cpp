@@ -40,6 +40,17 @@ void ClipRunner::update() {
     compact();
 }
 
+std::uint64_t ClipRunner::nextDueFrame(const DueFrames& due) const {
+    std::uint64_t soonest = DueFrames::kNever;
+    for (const ClipPlayer* player : players_) {
+        if (player)
+            soonest = std::min(soonest, player->nextDueFrame(due));
+        if (soonest == due.next())
+            break;
+    }
+    return soonest;
+}
+
 void ClipRunner::add(ClipPlayer& player) {
     player.slot_ = players_.size();
     players_.push_back(&player);

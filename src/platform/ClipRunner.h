@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DueFrames.h"
 #include "platform/FrameTime.h"
 
 #include <cstddef>
@@ -19,6 +20,8 @@ class ClipRunner final {
     ClipRunner& operator=(const ClipRunner&) = delete;
 
     void update();
+    // Between frames: the first coming frame at which a playing clip raises an event or ends.
+    std::uint64_t nextDueFrame(const DueFrames& due) const;
     std::size_t playingCount() const { return live_; }
     const FrameTime& time() const { return time_; }
 

@@ -40,8 +40,81 @@ void GameClock::advanceFrameBy(double elapsedSeconds) {
 
 void GameClock::advanceSeconds(double seconds) {
     const double until = now_.time + seconds - kTimeEpsilon;
-    while (now_.time < until)
-        runFrame(kFixedStep, true);
+    while (now_.time < until) {
+        if (canSkip())
+            advanceToDue(until);
+        else
+            runFrame(kFixedStep, true);
+    }
+}
+
+bool GameClock::canSkip() const {
+    return skipIdle_ && mode_ == Mode::FixedStep && !draw_ && now_.phase == FramePhase::Between;
+}
+
+void GameClock::advanceToDue(double until) {
+    if (!canSkip()) {
+        advanceFrame();
+        return;
+    }
+    const DueFrames due = dueFrames();
+    std::uint64_t target = nextDueFrame(due);
+    if (target > due.next() && until < std::numeric_limits<double>::infinity())
+        target = std::min(target, due.first(until, [until](double time) { return time >= until; }));
+    if (target == DueFrames::kNever)
+        target = due.next(); // nothing is due at all: time goes on a frame at a time
+    if (target > due.next())
+        passTo(target - 1);
+    runFrame(kFixedStep, true);
+}
+
+DueFrames GameClock::dueFrames() const {
+    return DueFrames(now_.frame, fixedBase_, fixedFrames_, kFixedStep);
+}
+
+std::uint64_t GameClock::nextDueFrame(const DueFrames& due) const {
+    const std::uint64_t next = due.next();
+    std::uint64_t soonest = DueFrames::kNever;
+    auto take = [&](std::uint64_t frame) { soonest = std::min(soonest, std::max(frame, next)); };
+    if (input_) {
+        if (!inputWake_)
+            return next;
+        take(inputWake_(due));
+    }
+    for (const HookEntry& entry : hooks_) {
+        if (soonest == next)
+            return next;
+        if (entry.removed)
+            continue;
+        if (!entry.wake)
+            return next;
+        take(entry.wake(due));
+    }
+    if (soonest == next)
+        return next;
+    take(sequences_.nextDueFrame(due));
+    if (soonest == next)
+        return next;
+    take(tweens_.nextDueFrame(due));
+    if (soonest == next)
+        return next;
+    take(clips_.nextDueFrame(due));
+    return soonest;
+}
+
+void GameClock::passTo(std::uint64_t frame) {
+    if (frame <= now_.frame)
+        return;
+    PhaseReset reset{now_.phase};
+    fixedFrames_ += frame - now_.frame;
+    now_.frame = frame;
+    now_.time = fixedBase_ + static_cast<double>(fixedFrames_) * kFixedStep;
+    now_.delta = kFixedStep;
+    // Nothing reaches a step or an end in the frames passed, but what is half-way moves on as though
+    // each had run, so the next frame reads the nodes as it would have.
+    now_.phase = FramePhase::Animation;
+    tweens_.update();
+    clips_.update();
 }
 
 void GameClock::setMode(Mode mode) {
@@ -49,9 +122,9 @@ void GameClock::setMode(Mode mode) {
     lastWallTime_.reset();
 }
 
-GameClock::HookId GameClock::addHook(Hook hook) {
+GameClock::HookId GameClock::addHook(Hook hook, Wake wake) {
     const HookId id = nextHook_++;
-    (hooksRunning_ ? addedWhileRunning_ : hooks_).push_back(HookEntry{id, std::move(hook)});
+    (hooksRunning_ ? addedWhileRunning_ : hooks_).push_back(HookEntry{id, std::move(hook), std::move(wake)});
     return id;
 }
 
@@ -75,6 +148,7 @@ void GameClock::runFrame(double delta, bool fixedStep) {
     }
     PhaseReset reset{now_.phase};
     ++now_.frame;
+    ++framesRun_;
     if (fixedStep) {
         ++fixedFrames_;
         now_.time = fixedBase_ + static_cast<double>(fixedFrames_) * kFixedStep;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ClipRunner.h"
+#include "platform/DueFrames.h"
 #include "platform/FrameTime.h"
 #include "platform/SequenceRunner.h"
 #include "platform/TweenRunner.h"
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,13 @@ namespace sl {
 //   6. draw      the draw callback
 // Fixed-step mode advances 1/60 s per frame, so a run is repeatable; real-time mode advances by the
 // elapsed wall time, at most kMaxStep per frame. Nothing here uses threads.
+// Headless, where nothing is drawn, the clock may skip idle frames (setSkipIdleFrames): advanceToDue
+// counts the frames in which nothing is due as passed and runs only the next one that has work - a
+// sequence waking, a tween or clip reaching a step, its end or an event, or a hook or the input phase
+// that says it has work then. A hook or input phase that cannot say so has work every frame, so
+// nothing is ever skipped while it runs. Skipped frames leave the game exactly as running them would:
+// the frame counter and time count them, and the animation is brought to the frame just before the
+// next one that runs.
 // An error in a sequence is logged and ends that sequence only. An error thrown by input, a hook, a
 // tween or clip callback or drawing leaves the frame early and reaches the caller; the clock stays
 // usable. The input callback is where a backend clears last frame's edges (Input::beginFrame) and
@@ -35,6 +44,10 @@ class GameClock final {
 
     using Hook = std::function<void(double deltaTime)>;
     using HookId = std::uint64_t;
+    // The first coming frame at which a hook (or the input phase) could change anything, judged
+    // between frames from the game as it stands: DueFrames::next() when it has work every frame,
+    // DueFrames::kNever while it waits for something else to change the game first.
+    using Wake = std::function<std::uint64_t(const DueFrames& due)>;
 
     explicit GameClock(Mode mode = Mode::FixedStep);
     ~GameClock();
@@ -47,12 +60,23 @@ class GameClock final {
     void advanceFrameBy(double elapsedSeconds);
     // Fixed-step frames until the game time has advanced by at least `seconds`.
     void advanceSeconds(double seconds);
+    // With idle frames skipped: the frames up to the next one at which anything is due, or up to the
+    // first whose time reaches `until` when that comes first; the last of them runs, the others only
+    // pass. Otherwise (and in real-time mode, or with a draw callback) one frame, as advanceFrame.
+    void advanceToDue(double until = std::numeric_limits<double>::infinity());
+    void setSkipIdleFrames(bool skip) { skipIdle_ = skip; }
+    bool skipsIdleFrames() const { return skipIdle_; }
+    // Frames the clock ran (the others were skipped).
+    std::uint64_t framesRun() const { return framesRun_; }
 
     // A hook added while hooks run first runs next frame; one removed while they run (itself
     // included) runs no more from that moment.
-    HookId addHook(Hook hook);
+    HookId addHook(Hook hook, Wake wake = {});
     void removeHook(HookId id);
-    void setInput(std::function<void()> input) { input_ = std::move(input); }
+    void setInput(std::function<void()> input, Wake wake = {}) {
+        input_ = std::move(input);
+        inputWake_ = std::move(wake);
+    }
     void setDraw(std::function<void()> draw) { draw_ = std::move(draw); }
 
     Mode mode() const { return mode_; }
@@ -71,11 +95,17 @@ class GameClock final {
     struct HookEntry {
         HookId id;
         Hook hook;
+        Wake wake;
         bool removed = false;
     };
 
     void runFrame(double delta, bool fixedStep);
     void runHooks();
+    bool canSkip() const;
+    DueFrames dueFrames() const;
+    std::uint64_t nextDueFrame(const DueFrames& due) const;
+    // Counts the frames up to `frame` as passed and brings the animation to it.
+    void passTo(std::uint64_t frame);
 
     FrameTime now_;
     Mode mode_;
@@ -89,7 +119,10 @@ class GameClock final {
     bool hooksRunning_ = false;
     HookId nextHook_ = 1;
     std::function<void()> input_;
+    Wake inputWake_;
     std::function<void()> draw_;
+    bool skipIdle_ = false;
+    std::uint64_t framesRun_ = 0;
 
     TweenRunner tweens_{now_};
     ClipRunner clips_{now_};

@@ -117,6 +117,31 @@ void SequenceRunner::runEndOfFrame() {
     compact();
 }
 
+std::uint64_t SequenceRunner::nextDueFrame(const DueFrames& due) const {
+    std::uint64_t soonest = DueFrames::kNever;
+    for (const Slot& slot : slots_) {
+        if (!slot.frame || slot.running)
+            continue;
+        if (slot.park == Park::EndOfFrame)
+            return due.next();
+        if (slot.park != Park::Time && slot.park != Park::Poll)
+            continue; // a waiter on another sequence wakes when that one ends
+        if (slot.wakeFrame > due.next() && slot.wakeFrame >= soonest)
+            continue;
+        // The frame and the time must both be reached, as due() reads them.
+        std::uint64_t frame = std::max(slot.wakeFrame, due.next());
+        if (slot.wakeTime > kAnyTime) {
+            const double wake = slot.wakeTime;
+            frame =
+                std::max(frame, due.first(wake, [wake](double now) { return now + kTimeEpsilon >= wake; }));
+        }
+        soonest = std::min(soonest, frame);
+        if (soonest == due.next())
+            break;
+    }
+    return soonest;
+}
+
 void SequenceRunner::parkWait(std::uint64_t id, double seconds) {
     Slot& slot = parking(id);
     slot.wakeFrame = time_.frame + 1;

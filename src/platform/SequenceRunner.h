@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DueFrames.h"
 #include "platform/FrameTime.h"
 #include "platform/SequenceHandle.h"
 
@@ -34,6 +35,8 @@ class SequenceRunner final {
     // The clock's sequence phase and end-of-frame phase.
     void runDue();
     void runEndOfFrame();
+    // Between frames: the first coming frame at which a sequence wakes or polls.
+    std::uint64_t nextDueFrame(const DueFrames& due) const;
 
     // Used by the awaitables of the sequence that is running now.
     void parkWait(std::uint64_t id, double seconds);

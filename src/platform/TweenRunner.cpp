@@ -10,6 +10,7 @@ namespace sl {
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr double kNearMargin = 1e-3;
 
 struct ClearOnExit {
     bool& flag;
@@ -159,6 +160,51 @@ void TweenRunner::advance(std::size_t index) {
         enterRound(tween, round);
     }
     evaluate(tween, std::max(0.0, local - round * tween.length));
+}
+
+bool TweenRunner::stepsAt(const Running& tween, double now) const {
+    double local = now - tween.start - tween.delay;
+    if (local + kTimeEpsilon < 0)
+        return false;
+    local = std::max(0.0, local);
+    if (tween.length <= kTimeEpsilon ||
+        (tween.loops > 0 && local + kTimeEpsilon >= tween.length * tween.loops))
+        return true;
+    auto round = static_cast<int>(std::floor((local + kTimeEpsilon) / tween.length));
+    if (tween.loops > 0)
+        round = std::min(round, tween.loops - 1);
+    if (round != tween.round)
+        return true;
+    const double at = std::max(0.0, local - round * tween.length);
+    for (std::size_t i = 0; i < tween.trackCount; ++i) {
+        const Track& track = tracks_[tween.firstTrack + i];
+        if (!track.captured && at + kTimeEpsilon >= track.step.at)
+            return true;
+    }
+    return false;
+}
+
+std::uint64_t TweenRunner::nextDueFrame(const DueFrames& due) const {
+    std::uint64_t soonest = DueFrames::kNever;
+    for (const Running& tween : running_) {
+        if (!tween.target)
+            continue;
+        // Where the answer lies, roughly: the next step to begin, round to start or the end.
+        const double begin = tween.start + tween.delay;
+        double near = tween.length <= kTimeEpsilon ? begin : begin + (tween.round + 1) * tween.length;
+        for (std::size_t i = 0; i < tween.trackCount; ++i) {
+            const Track& track = tracks_[tween.firstTrack + i];
+            if (!track.captured)
+                near = std::min(near, begin + tween.round * tween.length + track.step.at);
+        }
+        // Not sooner than the soonest found, with a margin for the rounding of the rough time.
+        if (soonest != DueFrames::kNever && near - kNearMargin > due.timeAt(soonest))
+            continue;
+        soonest = std::min(soonest, due.first(near, [&](double now) { return stepsAt(tween, now); }));
+        if (soonest == due.next())
+            break;
+    }
+    return soonest;
 }
 
 void TweenRunner::jumpToEnd(Running& tween) {

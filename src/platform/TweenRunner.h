@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DueFrames.h"
 #include "platform/FrameTime.h"
 #include "platform/Tween.h"
 #include "platform/TweenHandle.h"
@@ -35,6 +36,9 @@ class TweenRunner final {
 
     // The animation phase; the clock calls this once per frame.
     void update();
+    // Between frames: the first coming frame at which a tween begins a step, starts a round or ends.
+    // In the frames before it every tween only moves along its steps.
+    std::uint64_t nextDueFrame(const DueFrames& due) const;
 
   private:
     friend class Node;
@@ -67,6 +71,8 @@ class TweenRunner final {
     void forgetNode(Node& node);
     std::size_t indexOf(std::uint64_t id) const;
     void advance(std::size_t index);
+    // advance() at game time `now` would begin a step, start a round or end the tween.
+    bool stepsAt(const Running& tween, double now) const;
     void jumpToEnd(Running& tween);
     void enterRound(Running& tween, int round);
     void finish(std::size_t index);

@@ -102,6 +102,7 @@ class GamePanelUI final : public BaseUI, public LevelHud {
     // The display's own start-up: it leaves DataManager.bGameingOpenUI alone and does not move in.
     void Start() override;
     void OnUpdate(double deltaTime) override;
+    bool UpdatesOnInputOnly() const override { return true; }
 
     // --- Move counter.
     void SetMovesView(int n, double delay) override;

@@ -120,7 +120,11 @@ void LevelRun::installBoardHooks() {
         passLevel().isLevelStart = false;
         passLevel().isWinFlag = false;
     };
-    hook_ = clock().addHook([this](double) { Update(); });
+    hook_ =
+        clock().addHook([this](double) { Update(); },
+                        [this](const DueFrames& due) {
+                            return isUpdate && level().isNetLoadOver && hud_ ? due.next() : DueFrames::kNever;
+                        });
 }
 
 void LevelRun::removeBoardHooks() {

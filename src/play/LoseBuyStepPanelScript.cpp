@@ -11,6 +11,10 @@ LoseBuyStepPanelScript::LoseBuyStepPanelScript(UI& ui, std::vector<Answer> answe
                                                std::function<void()> finishVideo)
     : ui_(ui), answers_(std::move(answers)), video_(video), finishVideo_(std::move(finishVideo)) {}
 
+bool LoseBuyStepPanelScript::idle() const {
+    return LoseBuyStepPanel::panel == nullptr;
+}
+
 void LoseBuyStepPanelScript::Update() {
     LoseBuyStepPanel* offer = LoseBuyStepPanel::panel;
     // An offer is answered once: every answer but a continue short of gold decides it.

@@ -24,6 +24,8 @@ class LoseBuyStepPanelScript final {
                            std::function<void()> finishVideo);
 
     void Update();
+    // No continue offer is up: Update has nothing to do until one opens.
+    bool idle() const;
 
     std::size_t answered() const { return next_; }
     bool stopped() const { return stopped_; }

@@ -8,6 +8,10 @@
 
 namespace sl {
 
+bool PanelAnswers::idle() const {
+    return front_ == nullptr && HintPanel::panel == nullptr && UnlookPanel::panel == nullptr;
+}
+
 void PanelAnswers::Update() {
     const BasePanel* panel = nullptr;
     const Button* button = nullptr;

@@ -18,6 +18,8 @@ class PanelAnswers final {
 
     // Once a frame.
     void Update();
+    // No panel waits for an answer: Update has nothing to do until one opens.
+    bool idle() const;
     int answered() const { return answered_; }
 
   private:

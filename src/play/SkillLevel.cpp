@@ -80,7 +80,15 @@ SkillLevel::SkillLevel(Services services) : services_(services), sequences_(serv
     GameLogic& logic = board.logic();
     logic.isOutsideBlocking = BoosterGate{this, logic.isOutsideBlocking};
     board.remove().stalemate().isBoosterArmed = [this] { return bskill_spoon; };
-    hook_ = board.clock().addHook([this](double) { Update(); });
+    // Between a press and its release the finger is followed every frame; otherwise nothing happens
+    // until the next press.
+    hook_ = board.clock().addHook([this](double) { Update(); },
+                                  [this](const DueFrames& due) {
+                                      const Input* input = services_.board.input();
+                                      const bool armed = bskill_spoon && !services_.flags.bSkillIng;
+                                      return armed && input && input->isFingerHeld() ? due.next()
+                                                                                     : DueFrames::kNever;
+                                  });
 }
 
 SkillLevel::~SkillLevel() {

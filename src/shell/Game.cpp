@@ -101,11 +101,18 @@ Game::Game(Options options)
                                        : std::make_unique<RealDeviceClock>()) {
     localServices(services_, *store_);
     record_ = std::make_unique<LevelRecord>();
-    clock_.setInput([this] {
-        input_.beginFrame();
-        if (inputFeed)
-            inputFeed(input_);
-    });
+    clock_.setInput(
+        [this] {
+            input_.beginFrame();
+            if (inputFeed)
+                inputFeed(input_);
+        },
+        // Clearing last frame's edges alone changes nothing anyone reads in a later frame.
+        [this](const DueFrames& due) {
+            if (!inputFeed)
+                return DueFrames::kNever;
+            return inputFeedWake ? inputFeedWake(due) : due.next();
+        });
     data_ = std::make_unique<DataManager>(resources_);
     data_->setSettingsStore(store_.get());
     level_ = std::make_unique<LevelManager>(*data_, *store_, *deviceClock_, randoms_.rules);
@@ -193,8 +200,16 @@ void Game::Start() {
 }
 
 void Game::frame() {
+    guardedFrame([this] { clock_.advanceFrame(); });
+}
+
+void Game::frameToDue(double until) {
+    guardedFrame([this, until] { clock_.advanceToDue(until); });
+}
+
+void Game::guardedFrame(const std::function<void()>& step) {
     try {
-        clock_.advanceFrame();
+        step();
     } catch (const DataError& error) {
         Log::get().error("{}", error.what());
         scenes_->ReportDataError(error.what());

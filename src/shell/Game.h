@@ -104,11 +104,17 @@ class Game final {
     // One frame of the clock. A data error met on the way (a panel's broken layout, a picture the
     // window cannot draw) ends that frame; the player is taken to the map, which shows the message.
     void frame();
+    // The same through GameClock::advanceToDue: headless, the frames where nothing is due up to the
+    // next that has work (or the first whose time reaches `until`) pass, and that one runs.
+    void frameToDue(double until);
     // The app lost (true) or regained (false) the focus.
     void OnApplicationPause(bool paused);
 
     // What the backends feed each frame: called after the input's edges are cleared.
     std::function<void(Input&)> inputFeed;
+    // When the feed next has something to give (GameClock::Wake); without it the feed is asked
+    // every frame.
+    GameClock::Wake inputFeedWake;
     // The player chose to end the app (the leave or quit confirmation); the window closes on it.
     bool quitRequested = false;
 
@@ -155,6 +161,8 @@ class Game final {
     void createPlayer();
 
   private:
+    // A data error met in the frame ends it and takes the player to the map, which shows it.
+    void guardedFrame(const std::function<void()>& step);
     void registerPanels();
     // The video and purchase dispatcher and the out-of-moves panels that use it.
     void createPay();

@@ -22,6 +22,14 @@ void GameScreenWatch::update() {
     startTime_ = game_.clock().time();
 }
 
+bool GameScreenWatch::idle() const {
+    const SceneManager& scenes = game_.scenes();
+    if (scenes.IsChanging())
+        return screen_ == nullptr;
+    const Scene* scene = scenes.current();
+    return startFrame_ || !scene || scene->type() != EnumSceneType::GameScene;
+}
+
 std::optional<std::uint64_t> GameScreenWatch::framesSinceStart() const {
     if (!startFrame_)
         return std::nullopt;

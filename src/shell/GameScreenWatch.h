@@ -18,6 +18,8 @@ class GameScreenWatch final {
 
     // Once a frame, in the input phase.
     void update();
+    // update() would change nothing until the scenes change.
+    bool idle() const;
 
     // The first game screen while it is up (nullptr once it is being left).
     const GameScene* screen() const { return screen_; }

@@ -51,7 +51,12 @@ HeadlessGame::HeadlessGame(Made made, const Options& options)
     : deviceClock_(made.deviceClock), ads_(made.ads), game_(std::move(made.game)), finger_(game_->input()),
       watch_(*game_), panels_(game_->clock()), answerPanels_(options.answerPanels),
       startTime_(options.startTime) {
+    game_->clock().setSkipIdleFrames(options.skipIdleFrames);
     game_->inputFeed = [this](Input&) { onInputPhase(); };
+    game_->inputFeedWake = [this](const DueFrames& due) {
+        const bool idle = finger_.idle() && watch_.idle() && (!answerPanels_ || panels_.idle());
+        return idle ? DueFrames::kNever : due.next();
+    };
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -72,9 +77,9 @@ void HeadlessGame::onInputPhase() {
 }
 
 void HeadlessGame::seconds(double s) {
-    const double until = clock().time() + s;
-    while (clock().time() + 1e-9 < until)
-        frame();
+    const double until = clock().time() + s - 1e-9;
+    while (clock().time() < until)
+        game_->frameToDue(until);
 }
 
 void HeadlessGame::PlayLevel(Game::DirectLevel level, double maxSeconds) {
@@ -101,7 +106,7 @@ void HeadlessGame::StartOnMap(double maxSeconds) {
         }
         if (clock().time() >= until)
             throw DataError("start-up", "", "the map did not open");
-        frame();
+        game_->frameToDue(until);
     }
 }
 
@@ -118,7 +123,7 @@ void HeadlessGame::WaitForLevel(double maxSeconds) {
             throw DataError::reported(*error);
         if (clock().time() >= until)
             throw DataError("start-up", "", "the level's game screen did not open");
-        frame();
+        game_->frameToDue(until);
     }
 }
 

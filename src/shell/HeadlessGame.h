@@ -46,6 +46,8 @@ class HeadlessGame final {
         std::string language = "English";
         // The hint and unlock panels are answered (off: a test answers them itself).
         bool answerPanels = true;
+        // Frames in which nothing is due pass without being run (GameClock::setSkipIdleFrames).
+        bool skipIdleFrames = true;
     };
 
     explicit HeadlessGame(Options options);

@@ -22,7 +22,9 @@ constexpr const char* kMapScene = "LevelScene";
 SceneManager::SceneManager(Game& game, SceneCatalogue catalogue)
     : game_(game), catalogue_(std::move(catalogue)), pictures_(game.randoms().presentation),
       overlay_(game.templates()), sequences_(game.clock().sequences()) {
-    hook_ = game_.clock().addHook([this](double) { reapRetired(); });
+    hook_ = game_.clock().addHook(
+        [this](double) { reapRetired(); },
+        [this](const DueFrames& due) { return retired_.empty() ? DueFrames::kNever : due.next(); });
     if (!Instance)
         Instance = this;
 }

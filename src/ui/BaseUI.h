@@ -42,6 +42,9 @@ class BaseUI {
     // Default: Loading, and the opening sound.
     virtual void OnAwake();
     virtual void OnUpdate(double deltaTime) { (void)deltaTime; }
+    // OnUpdate has work only in a frame with a press, a release or the back key: the headless clock
+    // may then skip the frames between. A screen that counts time in OnUpdate leaves this false.
+    virtual bool UpdatesOnInputOnly() const { return false; }
     // Default: the closing sound; no screen up, no money display.
     virtual void OnRelease();
     virtual void OnPlayOpenUIAudio() {}

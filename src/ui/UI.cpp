@@ -1,6 +1,7 @@
 #include "ui/UI.h"
 
 #include "platform/DataError.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -24,7 +25,8 @@ UI::UI(UIContext context, const Resources& resources) : context_(std::move(conte
     auto file = resources.find(kPanelList);
     panelPathDict = UIPanelInfo::pathsByType(
         UIPanelInfo::parseList(resources.readJson(kPanelList), file ? file->string() : kPanelList));
-    hook_ = context_.clock.addHook([this](double) { Update(); });
+    hook_ = context_.clock.addHook([this](double) { Update(); },
+                                   [this](const DueFrames& due) { return NextBusyFrame(due); });
     Instance = this;
 }
 
@@ -210,6 +212,14 @@ void UI::Update() {
         if (generation == generation_ && !panel->removed())
             panel->runUpdate();
     }
+}
+
+std::uint64_t UI::NextBusyFrame(const DueFrames& due) const {
+    if (!panels_.empty() || !buriedNodes_.empty() || !graveyard_.empty() || tookFinger_)
+        return due.next();
+    if (canvas_ && context_.input && context_.input->isFingerHeld())
+        return due.next();
+    return DueFrames::kNever;
 }
 
 void UI::fadeInMask() {

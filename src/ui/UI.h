@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DueFrames.h"
 #include "platform/GameClock.h"
 #include "platform/TweenHandle.h"
 #include "ui/BasePanel.h"
@@ -87,6 +88,9 @@ class UI final : public CanvasWatcher {
 
     // The per-frame hook (joined to the clock by the constructor).
     void Update();
+    // Between frames: the next frame while a panel is up, a finger is held or anything waits to be
+    // destroyed; otherwise Update has nothing to do until something else changes.
+    std::uint64_t NextBusyFrame(const DueFrames& due) const;
 
   private:
     friend class BasePanel;

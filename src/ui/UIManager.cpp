@@ -23,7 +23,8 @@ std::string notOpen(EnumUIType type) {
 } // namespace
 
 UIManager::UIManager(UIContext context, UI& ui) : context_(std::move(context)), ui_(ui) {
-    hook_ = context_.clock.addHook([this](double deltaTime) { Update(deltaTime); });
+    hook_ = context_.clock.addHook([this](double deltaTime) { Update(deltaTime); },
+                                   [this](const DueFrames& due) { return NextBusyFrame(due); });
     if (!Instance)
         Instance = this;
 }
@@ -211,6 +212,16 @@ void UIManager::reap() {
         screen.reset();
     }
     std::erase(screens_, nullptr);
+}
+
+std::uint64_t UIManager::NextBusyFrame(const DueFrames& due) const {
+    for (const auto& screen : screens_) {
+        if (screen->released() || !screen->started_)
+            return due.next();
+        if (screen->state() == EnumObjectState::Ready && !screen->UpdatesOnInputOnly())
+            return due.next();
+    }
+    return DueFrames::kNever;
 }
 
 void UIManager::Update(double deltaTime) {

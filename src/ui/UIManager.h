@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DueFrames.h"
 #include "platform/GameClock.h"
 #include "ui/BaseUI.h"
 #include "ui/CanvasWatcher.h"
@@ -70,6 +71,8 @@ class UIManager final : public CanvasWatcher {
 
     // The per-frame hook (joined to the clock by the constructor).
     void Update(double deltaTime);
+    // Between frames: the next frame while a screen starts, goes, or updates every frame.
+    std::uint64_t NextBusyFrame(const DueFrames& due) const;
 
   private:
     void loadStep();

@@ -98,3 +98,73 @@ TEST(GameClock, FixedStepTimeDoesNotDriftAndRealTimeIsClamped) {
 
 } // namespace
 } // namespace sl
+
+namespace sl {
+namespace {
+
+Sequence waitsTwice(Trace& trace, GameClock& clock) {
+    co_await Wait{0.1};
+    trace.push_back("wait@" + std::to_string(clock.frameCount()));
+    co_await Wait{0.35};
+    trace.push_back("wait@" + std::to_string(clock.frameCount()));
+}
+
+// A wait, a tween with a delay and a second step that starts from where another moved the node,
+// a looping tween, a clip event and a hook that has work at frame 40 only, played to 1.5 s.
+Trace playIdleScene(GameClock& clock, bool hookSaysWhen) {
+    SequenceOwner owner(clock.sequences());
+    const auto table = ClipTable::parse(R"({"removeDelay": {"default": 0.05},
+        "figures": {"Spoon": {"use": {"length": 0.5, "events": [{"name": "use", "time": 0.2}]}}}})",
+                                        "test clips");
+    Trace trace;
+    Node node, pulse;
+    ClipPlayer player(clock.clips(), table, "Spoon");
+    player.attach(&node);
+    auto note = [&](const std::string& what) {
+        trace.push_back(what + "@" + std::to_string(clock.frameCount()) +
+                        " x=" + std::to_string(node.position.x) + " a=" + std::to_string(node.alpha) +
+                        " p=" + std::to_string(pulse.scale.x));
+    };
+    const GameClock::Wake wake = [&clock](const DueFrames& due) {
+        return clock.frameCount() < 40 ? std::max<std::uint64_t>(40, due.next()) : DueFrames::kNever;
+    };
+    clock.addHook(
+        [&](double) {
+            if (clock.frameCount() == 40) {
+                note("hook");
+                node.position.x = 100; // the second step of the tween below starts from here
+            }
+        },
+        hookSaysWhen ? wake : GameClock::Wake{});
+    owner.start(waitsTwice(trace, clock));
+    clock.tweens().play(node, Tween::of(TweenStep::moveX(10, 0.3, Ease::OutQuad))
+                                  .then(TweenStep::moveX(-5, 0.4, Ease::Linear))
+                                  .delay(0.4)
+                                  .onComplete([&] { note("tween"); }));
+    clock.tweens().play(pulse, Tween::of(TweenStep::scaleTo(2.0f, 0.25, Ease::InOutSine)).loops(-1));
+    player.play(
+        "use", ClipLoop::Once,
+        {.onEvent = [&](const std::string&) { note("clip"); }, .onComplete = [&] { note("clip end"); }});
+    clock.advanceSeconds(1.5);
+    note("end");
+    return trace;
+}
+
+TEST(GameClock, SkippedIdleFramesLeaveEveryEventOnItsFrame) {
+    GameClock everyFrame, skipping;
+    skipping.setSkipIdleFrames(true);
+    const Trace expected = playIdleScene(everyFrame, true);
+    EXPECT_EQ(playIdleScene(skipping, true), expected);
+    EXPECT_EQ(skipping.frameCount(), everyFrame.frameCount());
+    EXPECT_EQ(everyFrame.framesRun(), everyFrame.frameCount());
+    EXPECT_LT(skipping.framesRun() * 2, skipping.frameCount());
+
+    // A hook that cannot say when it has work runs every frame.
+    GameClock unsure;
+    unsure.setSkipIdleFrames(true);
+    EXPECT_EQ(playIdleScene(unsure, false), expected);
+    EXPECT_EQ(unsure.framesRun(), unsure.frameCount());
+}
+
+} // namespace
+} // namespace sl

@@ -6,7 +6,9 @@
 namespace sl {
 
 ScriptedFinger::ScriptedFinger(GameClock& clock, Input& input) : clock_(&clock), input_(input) {
-    clock_->setInput([this] { onInputPhase(); });
+    // Between its events the finger only clears edges nobody reads after their own frame.
+    clock_->setInput([this] { onInputPhase(); },
+                     [this](const DueFrames& due) { return idle() ? DueFrames::kNever : due.next(); });
 }
 
 ScriptedFinger::ScriptedFinger(Input& input) : clock_(nullptr), input_(input) {}
