@@ -4,6 +4,7 @@
 #include "GenerateCommand.h"
 #include "LoadCommand.h"
 #include "PlayCommand.h"
+#include "ReportCommand.h"
 #include "SaveCommand.h"
 #include "SignCommand.h"
 #include "SpinCommand.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     sl::addValidateCommand(app, options);
     sl::addBotCommand(app, options);
     sl::addGenerateCommand(app, options);
+    sl::addReportCommand(app, options);
 
     sl::parseOrExit(app, argc, argv);
     sl::Log::setLevel(options.logLevel);

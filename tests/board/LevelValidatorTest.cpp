@@ -119,7 +119,7 @@ TEST_F(LevelValidatorTest, EachBrokenLevelPrintsTheLineThatSaysWhatAndWhere) {
          "t.json:transfer:1:1: pipe piece \"JD\" lies on no path from a start cell"},
         {"a cookie tile of two layers under a row no piece passes",
          [&](Json& l) {
-             l["Objective"]["target"][0] = {{"CO1", 2}};
+             l["Objective"]["target"][0] = {{"CO1", 1}};
              for (int c = 0; c < 5; ++c)
                  cell(l, "sub", 1, c) = "N#@#0#@#";
              cell(l, "barrier", 3, 0) = "CO2#0#";
@@ -127,6 +127,20 @@ TEST_F(LevelValidatorTest, EachBrokenLevelPrintsTheLineThatSaysWhatAndWhere) {
          "t.json:barrier:3:0: ground layer \"CO2\" is cleared for goal \"CO1\", but no piece reaches this "
          "cell "
          "again once its piece is gone"},
+        {"more cookie tiles asked for than the board holds",
+         [&](Json& l) {
+             l["Objective"]["target"][0] = {{"CO1", 3}};
+             cell(l, "barrier", 0, 0) = "CO2#0#";
+             cell(l, "barrier", 0, 1) = "CO1#0#";
+         },
+         "t.json: Objective.target[0].CO1: goal asks for 3 of \"CO1\", and the board holds 2"},
+        {"more ice creams asked for than are buried",
+         [&](Json& l) {
+             l["Objective"]["target"][0] = {{"ICE1", 2}};
+             cell(l, "ice", 1, 1) = "ICE1#0#N#";
+             cell(l, "barrier", 1, 1) = "CO1#0#";
+         },
+         "t.json: Objective.target[0].ICE1: the goals ask for 2 buried objects, and the board holds 1"},
         {"one spawn colour, so every fill makes lines",
          [](Json& l) {
              l["gemSpawnChance"] = {{"A", 1}};

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace sl::test {
@@ -22,28 +23,97 @@ Ran cli(const std::string& args) {
                       SUGARLANE_TEST_DATA_DIR + "' " + args + " 2>/dev/null");
 }
 
-TEST(BotCommand, PlaysTheRunsItIsAskedForAndTheSameSeedPlaysTheSame) {
-    const Ran first = cli("bot --level 1 --runs 2 --seed 3 --json");
+// Each line of the bot's --json output as an object.
+std::vector<nlohmann::json> jsonLines(const std::string& out) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream text(out);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+TEST(BotCommand, PlaysTheRunsItIsAskedForAndAnyNumberOfJobsPlaysTheSame) {
+    const Ran first = cli("bot --levels 1-3 --runs 2 --seed 3 --json");
     ASSERT_EQ(first.status, 0) << first.out;
-    const auto out = nlohmann::json::parse(first.out);
-    ASSERT_EQ(out["levels"].size(), 1u);
-    const auto& level = out["levels"][0];
-    EXPECT_EQ(level["runs"], 2);
-    EXPECT_GE(level["winRate"].get<double>(), 0.0);
-    EXPECT_LE(level["winRate"].get<double>(), 1.0);
-    EXPECT_EQ(level["winRate"].get<double>(), level["wins"].get<double>() / 2);
-    EXPECT_EQ(cli("bot --level 1 --runs 2 --seed 3 --json").out, first.out);
+    const std::vector<nlohmann::json> levels = jsonLines(first.out);
+    ASSERT_EQ(levels.size(), 3u);
+    for (const nlohmann::json& level : levels) {
+        EXPECT_EQ(level["runs"], 2);
+        EXPECT_EQ(level["scores"].size(), 2u);
+        EXPECT_EQ(level["movesLeftOnWins"].size(), level["wins"].get<std::size_t>());
+        EXPECT_EQ(level["winRate"].get<double>(), level["wins"].get<double>() / 2);
+        const auto stars = level["stars"].get<std::vector<int>>();
+        EXPECT_EQ(stars.size(), 4u);
+        EXPECT_EQ(stars[0] + stars[1] + stars[2] + stars[3], 2) << level;
+        EXPECT_LE(level["score"]["min"], level["score"]["median"]);
+        EXPECT_LE(level["score"]["median"], level["score"]["max"]);
+    }
+    EXPECT_EQ(levels[0]["level"], "1");
+    for (const char* jobs : {" --jobs 2", " --jobs 4"})
+        EXPECT_EQ(cli(std::string("bot --levels 1-3 --runs 2 --seed 3 --json") + jobs).out, first.out)
+            << jobs;
 
     const Ran text = cli("bot --level 1 --runs 2 --seed 3");
     EXPECT_EQ(text.status, 0);
     EXPECT_EQ(text.out.rfind("level 1: runs 2, wins ", 0), 0u) << text.out;
 }
 
+TEST(BotCommand, TheLookaheadPlayerPlaysEachSwapOutAndWinsTheFirstLevel) {
+    const Ran one = cli("bot --level 1 --runs 2 --policy lookahead --json");
+    ASSERT_EQ(one.status, 0) << one.out;
+    const std::vector<nlohmann::json> levels = jsonLines(one.out);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0]["policy"], "lookahead");
+    EXPECT_EQ(levels[0]["wins"], 2) << one.out;
+    EXPECT_EQ(cli("bot --level 1 --runs 2 --policy lookahead --json --jobs 2").out, one.out);
+}
+
 TEST(BotCommand, WrongFlagsExitWith2) {
     for (const char* args :
          {"bot --runs 2", "bot --level 1", "bot --levels 3-1 --runs 1", "bot --level 1 --levels 1-2 --runs 1",
-          "bot --level 1 --runs 1 --policy lookahead"})
+          "bot --level 1 --runs 1 --policy best", "bot --level 1 --runs 1 --jobs 0"})
         EXPECT_EQ(cli(args).status, 2) << args;
+}
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ReportCommand, WritesTheTableAndTheCurveOfASmallRun) {
+    TempDir dir;
+    const Ran ran = cli("report --levels 1-2 --runs 2 --jobs 2 --out '" + dir.path().string() + "'");
+    ASSERT_EQ(ran.status, 0) << ran.out;
+    const std::string page = readAll(dir.path() / "index.html");
+    EXPECT_NE(page.find("<li>2 levels, 4 runs (policy greedy)</li>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<tr><td>1</td><td>2</td>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<tr><td>2</td><td>2</td>"), std::string::npos) << page;
+    const std::size_t svg = page.find("<svg");
+    ASSERT_NE(svg, std::string::npos);
+    EXPECT_NE(page.find("<title>win rate</title>", svg), std::string::npos);
+    EXPECT_NE(page.find("<title>mean moves left on wins</title>", svg), std::string::npos);
+    EXPECT_EQ(jsonLines(readAll(dir.path() / "ratings.jsonl")).size(), 2u);
+}
+
+TEST(ReportCommand, MergesRatingsMadeApartAndNamesABrokenLine) {
+    TempDir dir;
+    const std::filesystem::path a = dir.path() / "a.jsonl", b = dir.path() / "b.jsonl";
+    std::ofstream(a) << cli("bot --levels 1-2 --runs 1 --seed 3 --json").out;
+    std::ofstream(b) << cli("bot --levels 2-3 --runs 1 --seed 9 --json").out;
+    const Ran ran = cli("report --merge '" + a.string() + "' '" + b.string() + "' --out '" +
+                        (dir.path() / "r").string() + "'");
+    ASSERT_EQ(ran.status, 0) << ran.out;
+    const std::vector<nlohmann::json> merged = jsonLines(readAll(dir.path() / "r" / "ratings.jsonl"));
+    ASSERT_EQ(merged.size(), 3u);
+    const std::vector<nlohmann::json> first = jsonLines(readAll(a)), second = jsonLines(readAll(b));
+    EXPECT_EQ(merged[1]["level"], "2");
+    EXPECT_EQ(merged[1]["runs"], 2);
+    EXPECT_EQ(merged[1]["scores"], nlohmann::json::array({first[1]["scores"][0], second[0]["scores"][0]}));
+    EXPECT_EQ(merged[1]["wins"], first[1]["wins"].get<int>() + second[0]["wins"].get<int>());
+
+    std::ofstream(b, std::ios::app) << "{\"level\": \"4\"}\n";
+    EXPECT_EQ(cli("report --merge '" + b.string() + "' --out '" + (dir.path() / "r").string() + "'").status,
+              1);
 }
 
 TEST(ValidateCommand, TheShippedLevelsPassAndABrokenFileIsNamedWithItsPlace) {

@@ -1,6 +1,7 @@
-#include "GreedyPlayer.h"
+#include "SimulatedPlayer.h"
 
 #include "LevelOutcome.h"
+#include "Lookahead.h"
 #include "board/BoardDriver.h"
 #include "board/BoardScene.h"
 #include "board/RemoveControlle.h"
@@ -39,21 +40,21 @@ MoveType dragOf(OrientationType direction) {
     return MoveType::NONE;
 }
 
-// The cell and direction of the piece that moves in the hint the board would show now.
-std::optional<std::pair<Position, MoveType>> bestSwap(HeadlessGame& headless) {
+// The piece that moves in the hint the board would show now, and its direction.
+std::optional<Swap> hintSwap(HeadlessGame& headless) {
     const std::optional<MoveMap> hint = headless.board().remove().stalemate().BestHint();
     if (!hint)
         return std::nullopt;
     for (const auto& [cell, direction] : *hint)
         if (direction != OrientationType::NONE)
-            return std::make_pair(cell, dragOf(direction));
+            return Swap{cell.r(), cell.c(), dragOf(direction)};
     return std::nullopt;
 }
 
 } // namespace
 
-GreedyPlayer::Result GreedyPlayer::Play(const std::filesystem::path& dataDir, std::uint64_t seed,
-                                        Game::DirectLevel level) {
+SimulatedPlayer::Result SimulatedPlayer::Play(const std::filesystem::path& dataDir, std::uint64_t seed,
+                                              Game::DirectLevel level, Policy policy) {
     HeadlessGame headless(
         HeadlessGame::Options{.dataDir = dataDir, .store = SettingsStore::openInMemory(), .seed = seed});
     LoseBuyStepPanelScript offers(headless.game().ui(), {LoseBuyStepPanelScript::Answer::Decline}, false,
@@ -80,14 +81,17 @@ GreedyPlayer::Result GreedyPlayer::Play(const std::filesystem::path& dataDir, st
             result.outcome = "stuck";
             break;
         }
-        const auto swap = !pass.isWinFlag && levels.iNowMove > 0 && headless.driver().Ready()
-                              ? bestSwap(headless)
-                              : std::nullopt;
+        std::optional<Swap> swap;
+        if (!pass.isWinFlag && levels.iNowMove > 0 && headless.driver().Ready()) {
+            swap = hintSwap(headless);
+            if (policy == Policy::Lookahead)
+                swap = Lookahead::Choose(headless, swap);
+        }
         if (!swap) {
             headless.frame();
             continue;
         }
-        if (headless.driver().Drag(swap->first.r(), swap->first.c(), swap->second)) {
+        if (headless.driver().Drag(swap->row, swap->col, swap->direction)) {
             ++result.swaps;
             refused = 0;
         } else {
@@ -97,6 +101,7 @@ GreedyPlayer::Result GreedyPlayer::Play(const std::filesystem::path& dataDir, st
     if (result.outcome != "won")
         result.movesLeftAtWin = -1;
     result.score = levels.LevelScore;
+    result.stars = result.outcome == "won" ? levels.iStarResult : 0;
     return result;
 }
 
