@@ -14,6 +14,7 @@
 #include "art/MachinePainter.h"
 #include "art/MapPainter.h"
 #include "art/PanelPainter.h"
+#include "art/ParticlePainter.h"
 #include "art/PiecePainter.h"
 #include "art/SpecialPainter.h"
 #include "art/TopPainter.h"
@@ -189,6 +190,13 @@ PictureLibrary::PictureLibrary() {
     }
     for (std::string_view name : BackdropPainter::names()) {
         add("Background/" + text(name), [n = text(name)] { return BackdropPainter::draw(n); });
+    }
+    for (std::string_view kind : ParticlePainter::kinds()) {
+        for (int colour = 0; colour < ParticlePainter::kColours; ++colour) {
+            if (colour == 0 || ParticlePainter::coloured(kind))
+                add("Particle/" + text(kind) + "/" + std::to_string(colour),
+                    [k = text(kind), colour] { return ParticlePainter::draw(k, colour); });
+        }
     }
     for (std::string_view name : EffectPainter::names()) {
         for (int frame = 0; frame < EffectPainter::kFrames; ++frame) {

@@ -34,6 +34,8 @@ namespace sl::art {
 //   Praise/<word>, Character/<name>, Background/<name>
 //   UI/icon/<name>, UI/panel/…, UI/button/…, UI/hud/…, UI/settings_btn_…, UI/lottery/…
 //   Effect/<name>/<0..7>              eight frames of each effect
+//   Particle/<kind>/<0..6>            the pieces bursts throw (spark, star, confetti, crumb in a colour;
+//                                     tear/0, heart/0)
 // Multi-cell pictures (the jar, the wheel, buried objects) cover their cells with the anchor cell top
 // left; board pictures are 96 pixels per cell.
 class PictureLibrary final {

@@ -57,6 +57,9 @@ class BoardScene final {
         float screenHeight = 960;
         // The finger, in screen pixels; without one the board takes no input.
         const Input* input = nullptr;
+        // What effects draw their particles from; without one the board keeps a source of its own.
+        // Never the rules' source: effects must not shift the game.
+        Random* presentation = nullptr;
     };
 
     // The middle of a nine-column board: every board's centre line, where the camera looks.
@@ -102,6 +105,7 @@ class BoardScene final {
     DataManager& data() const { return services_.data; }
     LevelManager& level() const { return services_.level; }
     Random& rules() const { return services_.rules; }
+    Random* presentation() const { return services_.presentation; }
     BoardSounds& sounds() const { return services_.sounds; }
     const ClipTable& clipTable() const { return services_.clips; }
     GameClock& clock() const { return services_.clock; }

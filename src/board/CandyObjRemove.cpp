@@ -115,6 +115,8 @@ Sequence CandyObj::RemoveSequence() {
     bool fired = false;
     if (candy.skillType != SkillType::NONE && !candy.isRemoveMove)
         fired = RemoveSkill();
+    if (!fired && !candy.isRemoveMove)
+        scene_.effects().PieceBurst(candy.Position.r(), candy.Position.c(), candy.CandyType);
     if (!fired) {
         if (candy.Key == kChocolate) {
             // Chocolate splashes as it goes.

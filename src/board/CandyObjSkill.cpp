@@ -154,6 +154,7 @@ bool CandyObj::RemoveSkill() {
     const int colour = candy.CandyType;
     const BarrierObj* ground = scene_.grib().BarrierArray.get(row, col);
     const bool jam = ground != nullptr && ground->barrier.Key == kJam;
+    scene_.effects().SpecialBurst(row, col, colour);
     switch (skill) {
     case SkillType::H_SKILL:
         skills.PDestroyRow(row, col, colour, jam, true, true);

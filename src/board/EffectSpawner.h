@@ -2,9 +2,12 @@
 
 #include "board/CandyTips.h"
 #include "board/OrientationType.h"
+#include "platform/Geometry.h"
 
+#include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 
 namespace sl {
 
@@ -12,7 +15,10 @@ class BoardScene;
 class CandyObj;
 class ClipPlayer;
 class Node;
+class Particles;
+class Random;
 class ScoreBubbles;
+struct Burst;
 
 // Short-lived board effects: each is a node with one clip, gone when the clip ends. Reached through
 // EffectSpawner::instance while it lives.
@@ -22,6 +28,9 @@ class EffectSpawner final {
 
     static constexpr int kDoorIn = 1;
     static constexpr int kDoorOut = 2;
+    // Particles on the board at once, at most: a board-wide blast stays light to draw.
+    static constexpr std::size_t kMostParticles = 160;
+    static constexpr std::uint64_t kOwnSeed = 7;
 
     EffectSpawner(BoardScene& scene, Node& layer);
     ~EffectSpawner();
@@ -40,6 +49,16 @@ class EffectSpawner final {
 
     std::size_t playingCount() const { return effects_.size(); }
 
+    // Particle bursts over the board (board units). A removed piece throws sparks of its colour
+    // (colour type 1..6; others gold), a special going off throws stars and sparks.
+    void PieceBurst(int row, int col, int colourType);
+    void SpecialBurst(int row, int col, int colourType);
+    void Burst(Vec3 at, const struct Burst& burst);
+    Particles& particles() { return *particles_; }
+    Node& layer() { return layer_; }
+    // The picture of a particle kind in a piece's colour.
+    static std::string ParticlePicture(const char* kind, int colourType);
+
   private:
     struct Effect {
         Node* node = nullptr;
@@ -52,6 +71,8 @@ class EffectSpawner final {
     Node& layer_;
     std::list<Effect> effects_;
     std::unique_ptr<ScoreBubbles> bubbles_;
+    std::unique_ptr<Random> ownPresentation_;
+    std::unique_ptr<Particles> particles_;
     CandyTips tips_;
 };
 

@@ -1,16 +1,20 @@
 #include "play/LevelGoals.h"
 
 #include "board/BoardScene.h"
+#include "board/BoardSpace.h"
 #include "board/CandySpawner.h"
+#include "board/EffectSpawner.h"
 #include "board/GribSpawner.h"
 #include "board/JamKey.h"
 #include "board/PassLevel.h"
 #include "board/RemoveControlle.h"
 #include "data/DataManager.h"
+#include "data/DataTable.h"
 #include "data/DbKeys.h"
 #include "data/LevelManager.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/Node.h"
+#include "platform/Particles.h"
 #include "platform/Tween.h"
 #include "platform/TweenRunner.h"
 #include "play/BossLevel.h"
@@ -20,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace sl {
 
@@ -138,8 +143,39 @@ void LevelGoals::RemoveTarget(Vec3 position, int row, int col, const std::string
     } else {
         ClearCommon(position, row, col, key);
     }
-    // pending: the cake effect (tables whose "special" is "Y") and the pie effect ("A", by its
-    // "specialtype") play at (row, col) once the particle effects exist.
+    PlayTreatEffect(row, col, key);
+}
+
+void LevelGoals::PlayTreatEffect(int row, int col, const std::string& key) {
+    if (key.empty())
+        return;
+    const DataManager& data = run_.data();
+    const DataManager::dDataType* type = data.keyType(key);
+    const DataRow* entry = type ? data.tableOf(*type).find(key) : nullptr;
+    if (entry == nullptr)
+        return;
+    const std::string special = entry->get("special");
+    if (special != "Y" && special != "A")
+        return;
+    EffectSpawner& effects = run_.board().effects();
+    // A cake breaks into caramel crumbs and stars; a pie into crumbs of its filling's colour.
+    int colour = 0;
+    if (special == "A") {
+        try {
+            colour = std::stoi(entry->get("specialtype"));
+        } catch (const std::exception&) {
+            colour = 0;
+        }
+    }
+    effects.Burst(GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col)),
+                  {.pictures = {EffectSpawner::ParticlePicture("crumb", colour),
+                                EffectSpawner::ParticlePicture(special == "Y" ? "star" : "crumb", 0)},
+                   .count = 12,
+                   .reach = 1.1f,
+                   .size = 1.0f,
+                   .life = 0.8,
+                   .fall = 0.6f,
+                   .spin = 360});
 }
 
 int LevelGoals::CountOpenFloor() const {
@@ -184,16 +220,25 @@ void LevelGoals::ClearCommon(Vec3 position, int row, int col, const std::string&
         if (bubble.value <= 0 || !matches(bubble.key, counted))
             continue;
         // The characters of the other kinds carry their counters, so their goals count the same way.
-        // pending: the removed piece plays its machine-add effect (PlayMachineAdd) once the particle
-        // effects exist.
         Vec3 from = position;
         if (from.x == 0 && from.y == 0)
             from = {DataManager::CandySzie * static_cast<float>(col),
                     DataManager::CandySzie * static_cast<float>(row), 0};
+        PlayMachineAdd(from);
         FlyNew(static_cast<int>(i), from, counted);
         run_.board().remove().checkAddDangao();
         return;
     }
+}
+
+void LevelGoals::PlayMachineAdd(Vec3 boardPosition) {
+    // The counted piece sends up a ring of gold sparks as its goal icon sets off.
+    run_.board().effects().Burst(boardPosition, {.pictures = {EffectSpawner::ParticlePicture("spark", 0)},
+                                                 .count = 6,
+                                                 .reach = 0.5f,
+                                                 .size = 0.7f,
+                                                 .life = 0.45,
+                                                 .fall = -0.2f});
 }
 
 void LevelGoals::FlyNew(int index, Vec3 boardPosition, const std::string& key) {

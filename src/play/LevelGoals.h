@@ -50,6 +50,11 @@ class LevelGoals final {
     // A piece (kind 1), ground layer (2), top layer (3) or buried object (4) has left the board at
     // (row, col); position is where its picture was inside the board's root.
     void RemoveTarget(Vec3 position, int row, int col, const std::string& key, int kind);
+    // The cake effect (a key whose table row's "special" is "Y") or the pie effect ("A", in the
+    // colour its "specialtype" names) at a cell; any other key shows nothing.
+    void PlayTreatEffect(int row, int col, const std::string& key);
+    // The spark a counted piece gives off where it left the board.
+    void PlayMachineAdd(Vec3 boardPosition);
     // The countdown of levels other than floor cover.
     void ClearCommon(Vec3 position, int row, int col, const std::string& key);
     // Floor cover: the open cells (no piece, or one that is not a launcher, jar or striper) less the

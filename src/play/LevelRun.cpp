@@ -12,6 +12,7 @@
 #include "play/HintPanel.h"
 #include "play/LevelGoals.h"
 #include "play/LevelRecord.h"
+#include "play/LoseCharacter.h"
 #include "play/PlainLevelHud.h"
 #include "play/Reshuffle.h"
 #include "play/ResultCheck.h"
@@ -197,6 +198,12 @@ void LevelRun::OpenLosePanel() {
         Music(LevelMusic::Lose);
         context_.ui.OpenPanel(UIPanelType::Lose);
     }
+}
+
+void LevelRun::PlayLoseAnimation() {
+    if (!loseCharacter_)
+        loseCharacter_ = std::make_unique<LoseCharacter>(*this);
+    loseCharacter_->Play();
 }
 
 void LevelRun::ResetNowbCheckTipTime() {

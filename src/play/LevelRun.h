@@ -16,6 +16,7 @@ namespace sl {
 class BossLevel;
 class DataManager;
 class LevelGoals;
+class LoseCharacter;
 class LevelHud;
 class LevelManager;
 class PassLevel;
@@ -61,6 +62,9 @@ class LevelRun final {
 
     // The lose panel, by its panel type (also at once from a reshuffle that cannot succeed).
     void OpenLosePanel();
+    // The main character's lose animation beside the goal counters, as the lose panel opens.
+    void PlayLoseAnimation();
+    const LoseCharacter* loseCharacter() const { return loseCharacter_.get(); }
 
     // The hint timer (CandyTipUpdate) and its reset.
     Sequence CandyTipUpdate();
@@ -128,6 +132,8 @@ class LevelRun final {
     std::unique_ptr<ResultCheck> result_;
     std::unique_ptr<Reshuffle> reshuffle_;
     std::unique_ptr<BossLevel> boss_;
+    // Made when the level is lost; it stands on the goal counters' bar, so it goes before them.
+    std::unique_ptr<LoseCharacter> loseCharacter_;
     GameClock::HookId hook_ = 0;
     std::uint64_t removeListener_ = 0;
     bool started_ = false;

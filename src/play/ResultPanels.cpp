@@ -69,9 +69,10 @@ ResultPanelContext::LevelHooks ResultPanelContext::levelRun() {
         if (SkillLevel::action)
             SkillLevel::action->CloseSkill();
     };
-    // pending: the main character's lose animation plays here once the character stands on the game
-    // screen during play with a lose clip (it shows only on the win screen so far); until then nothing.
-    hooks.PlayLoseAnimation = [] {};
+    hooks.PlayLoseAnimation = [] {
+        if (LevelRun::action)
+            LevelRun::action->PlayLoseAnimation();
+    };
     return hooks;
 }
 

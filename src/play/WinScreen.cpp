@@ -1,6 +1,7 @@
 #include "play/WinScreen.h"
 
 #include "board/BoardScene.h"
+#include "board/EffectSpawner.h"
 #include "data/DataManager.h"
 #include "data/DbKeys.h"
 #include "data/LevelManager.h"
@@ -11,6 +12,7 @@
 #include "platform/GameClock.h"
 #include "platform/Leaderboard.h"
 #include "platform/Node.h"
+#include "platform/Particles.h"
 #include "platform/Tween.h"
 #include "platform/TweenRunner.h"
 #include "play/LevelGoals.h"
@@ -32,6 +34,8 @@ namespace {
 
 constexpr double kBeforeSlide = 0.6;
 constexpr double kBeforeGirl = 0.6;
+// Between the dancer's bursts of particles.
+constexpr double kDanceBeat = 0.45;
 constexpr double kBeforeExit = 0.2;
 constexpr double kStarStep = 0.3;
 constexpr double kStarSound = 0.16;
@@ -169,7 +173,7 @@ Sequence WinScreen::WinStar() {
         ClipCallbacks dance;
         dance.onComplete = [this] {
             girl_->play("role_girl_dance", ClipLoop::Forever);
-            // pending: the girl's dance particles play here once the effects exist.
+            sequences_.start(danceParticles());
         };
         girl_->play("role_girl_generate", ClipLoop::Once, std::move(dance));
     }
@@ -204,7 +208,42 @@ Sequence WinScreen::WinStar() {
 Sequence WinScreen::starSound(int star, double delay) {
     co_await Wait{delay};
     run_.Sound("ui_winStar_" + std::to_string(star + 1));
-    // pending: the star particle plays here once the effects exist.
+    if (Node* shown = Find("Stars/Star" + std::to_string(star));
+        shown != nullptr && shown->parent() != nullptr)
+        run_.board().effects().particles().burst(*shown->parent(), shown->position,
+                                                 {.pictures = {EffectSpawner::ParticlePicture("star", 0),
+                                                               EffectSpawner::ParticlePicture("spark", 0)},
+                                                  .count = 12,
+                                                  .reach = 120,
+                                                  .size = 0.9f,
+                                                  .life = 0.8,
+                                                  .fall = 30,
+                                                  .spin = 360,
+                                                  .sortingOrder = shown->sortingOrder + 1});
+}
+
+Sequence WinScreen::danceParticles() {
+    // Hearts, stars and confetti rise about the dancer for as long as the win screen is up.
+    for (int beat = 0;; ++beat) {
+        Node* girl = Find("Girl");
+        if (girl == nullptr || girl->parent() == nullptr)
+            co_return;
+        const int colour = beat % 6 + 1;
+        run_.board().effects().particles().burst(
+            *girl->parent(), Vec3{girl->position.x, girl->position.y + 40, 0},
+            {.pictures = {EffectSpawner::ParticlePicture("heart", 0),
+                          EffectSpawner::ParticlePicture("confetti", colour),
+                          EffectSpawner::ParticlePicture("star", 0)},
+             .count = 4,
+             .reach = 110,
+             .size = 0.8f,
+             .life = 1.1,
+             .fall = -50,
+             .spin = 200,
+             .fan = 60,
+             .sortingOrder = girl->sortingOrder + 1});
+        co_await Wait{kDanceBeat};
+    }
 }
 
 void WinScreen::OpenNextBtn() {

@@ -79,7 +79,9 @@ class WinScreen final {
     void ensure();
     Sequence MoveWinRoutine();
     Sequence WinStar();
+    // A star's sound and its burst of sparkles as it lands.
     Sequence starSound(int star, double delay);
+    Sequence danceParticles();
     Sequence refreshFree();
     Sequence coinFlight(int before);
     void wire(const std::string& path, void (WinScreen::*handler)());

@@ -1,8 +1,10 @@
 #include "play/WinSequence.h"
 
 #include "board/BoardScene.h"
+#include "board/BoardSpace.h"
 #include "board/CalcScore.h"
 #include "board/CandySpawner.h"
+#include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "board/PassLevel.h"
@@ -11,6 +13,7 @@
 #include "data/DbKeys.h"
 #include "data/LevelManager.h"
 #include "platform/AnalyticsSink.h"
+#include "platform/Particles.h"
 #include "platform/Random.h"
 #include "play/LevelHud.h"
 #include "play/LevelRecord.h"
@@ -93,9 +96,31 @@ Sequence WinSequence::WinRoutine() {
     }
     pass.bReadyWinUI = false;
     run_.hud().DescMoves_Img();
-    // pending: the ribbon effect of the win plays here once the effects exist.
+    PlayRibbon();
     co_await Wait{kBeforeBonus};
     OverGameCalc();
+}
+
+void WinSequence::PlayRibbon() {
+    // A ribbon of confetti in every candy colour thrown up along the board's top edge and raining
+    // down over it.
+    BoardScene& board = run_.board();
+    const float top = static_cast<float>(board.height()) - 0.5f;
+    const float fall = static_cast<float>(board.height()) * DataManager::CandySzie * 0.7f;
+    for (int col = 0, colour = 1; col < board.width(); col += 2, colour = colour % 6 + 1) {
+        board.effects().Burst(GetPositionByRowCol(top, static_cast<float>(col)),
+                              {.pictures = {EffectSpawner::ParticlePicture("confetti", colour),
+                                            EffectSpawner::ParticlePicture("confetti", colour % 6 + 1),
+                                            EffectSpawner::ParticlePicture("star", 0)},
+                               .count = 7,
+                               .reach = 1.3f,
+                               .size = 1.0f,
+                               .life = 1.6,
+                               .fall = fall,
+                               .spin = 540,
+                               .fan = 70,
+                               .sortingOrder = 400});
+    }
 }
 
 Sequence WinSequence::Fase_detonate() {

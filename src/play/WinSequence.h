@@ -27,6 +27,8 @@ class WinSequence final {
     // The bonus phase: the moves left become specials on candidate cells, 0.2 s apart, and the
     // firing starts 0.2 s per move + 0.5 s later.
     void OverGameCalc();
+    // The confetti ribbon over the board as the level is won.
+    void PlayRibbon();
     // The special a remaining move becomes: by board size, moves left and score against the star
     // thresholds.
     SkillType GetRemainSkill(int iScore, int iMove);

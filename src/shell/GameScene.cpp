@@ -58,16 +58,18 @@ void GameScene::Load() {
     level->setText(std::move(label));
 
     const Vec2 screen = game().screenSize();
-    board_ = std::make_unique<BoardScene>(BoardScene::Services{.data = game().data(),
-                                                               .level = game().level(),
-                                                               .clock = game().clock(),
-                                                               .clips = game().clips(),
-                                                               .rules = game().randoms().rules,
-                                                               .sounds = game().sound(),
-                                                               .screenWidth = screen.x,
-                                                               .screenHeight = screen.y,
-                                                               .input = &game().input()},
-                                          world());
+    board_ =
+        std::make_unique<BoardScene>(BoardScene::Services{.data = game().data(),
+                                                          .level = game().level(),
+                                                          .clock = game().clock(),
+                                                          .clips = game().clips(),
+                                                          .rules = game().randoms().rules,
+                                                          .sounds = game().sound(),
+                                                          .screenWidth = screen.x,
+                                                          .screenHeight = screen.y,
+                                                          .input = &game().input(),
+                                                          .presentation = &game().randoms().presentation},
+                                     world());
     game().sound().isWinFlag = [this] { return board_->passLevel().isWinFlag; };
     board_->remove().PlayDoubleSonudLv = [&sound = game().sound()](int level) {
         sound.PlayDoubleSonudLv(level);

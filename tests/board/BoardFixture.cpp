@@ -140,6 +140,7 @@ void BoardFixture::makeBoard() {
     board_.reset();
     BoardScene::Services services{data, level, clock, clips, randoms.rules, sounds};
     services.input = &input;
+    services.presentation = &randoms.presentation;
     board_ = std::make_unique<BoardScene>(services, world);
 }
 

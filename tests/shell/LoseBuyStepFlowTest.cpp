@@ -1,6 +1,7 @@
 #include "LevelFixture.h"
 #include "data/DbKeys.h"
 #include "play/LoseBuyStepPanel.h"
+#include "play/LoseCharacter.h"
 #include "play/LosePanel.h"
 #include "shell/MusicController.h"
 #include "ui/Button.h"
@@ -53,6 +54,11 @@ TEST_F(LoseBuyStepFlowTest, DecliningLosesTheLevelAndAWinLaterClearsTheReplayHel
     EXPECT_TRUE(pass().isLoseFlag);
     EXPECT_EQ(game().music().track(), "music/4");
     EXPECT_FALSE(game().music().looping()) << "the lose tune plays once under the panel";
+    // The panda comes on beside the goals and slumps through its lose animation.
+    ASSERT_NE(run().loseCharacter(), nullptr);
+    const Node& panda = *run().loseCharacter()->node();
+    EXPECT_TRUE(panda.shown());
+    EXPECT_EQ(panda.clip, "Girl/lose");
     EXPECT_EQ(stored(DbKeys::FB_isreplay), 1);
     EXPECT_EQ(stored(DbKeys::FB_LevelLose(30)), 1);
     // The level's record went out as lost, with the goal left open.

@@ -1,4 +1,5 @@
 #include "LevelFixture.h"
+#include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
 #include "data/DbKeys.h"
@@ -14,6 +15,8 @@
 #include "ui/UI.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace sl::test {
 namespace {
@@ -95,6 +98,40 @@ TEST_F(WinTest, ALevelGoesFromTheLastGoalToTheWinScreenWithItsStars) {
     // From level 25 on the daily tasks switch on, and today's task panel is due.
     EXPECT_EQ(stored(DbKeys::DB_ChallengeOpen), 1);
     EXPECT_EQ(stored(DbKeys::DB_OpenChallengeUI(headless->deviceClock().dayStamp())), 1);
+}
+
+// Every particle picture under a node, however deep.
+void particlesUnder(const Node& node, std::set<std::string>& seen) {
+    for (const auto& child : node.children()) {
+        if (child->name() == "Particle")
+            seen.insert(child->picture);
+        particlesUnder(*child, seen);
+    }
+}
+
+TEST_F(WinTest, TheWinRainsConfettiOverTheBoardAndTheStarsAndTheDancerSparkle) {
+    play(winnable());
+    std::set<std::string> overBoard, onScreen;
+    ASSERT_TRUE(swap(1, 2, MoveType::RIGHT));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            particlesUnder(board().effects().layer(), overBoard);
+            if (run().winScreen().built())
+                particlesUnder(*run().winScreen().Find("Stars")->parent(), onScreen);
+            return run().winScreen().nextShown;
+        },
+        60));
+    // The dancer keeps throwing hearts while the screen is up.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            particlesUnder(*run().winScreen().Find("Stars")->parent(), onScreen);
+            return onScreen.contains("Particle/heart/0");
+        },
+        5));
+    EXPECT_TRUE(std::any_of(overBoard.begin(), overBoard.end(), [](const std::string& p) {
+        return p.starts_with("Particle/confetti/");
+    })) << "the ribbon of the win";
+    EXPECT_TRUE(onScreen.contains("Particle/star/0")) << "the stars' sparkle as they land";
 }
 
 TEST_F(WinTest, SpecialsLeftOnTheBoardGoOffBeforeTheMovesBecomeSpecials) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-enum class Look { None, Land, Shake, Pulse, Pop, Vanish, Breathe, Walk };
+enum class Look { None, Land, Shake, Pulse, Pop, Vanish, Breathe, Walk, Droop };
 
 struct Named {
     std::string_view name;
@@ -49,6 +49,7 @@ constexpr std::array kLooks{
     Named{"walk", Look::Walk},
     Named{"role_girl_dance", Look::Walk},
     Named{"finger", Look::Walk},
+    Named{"lose", Look::Droop},
 };
 
 Look lookOf(std::string_view clip) {
@@ -110,6 +111,14 @@ ClipPose ClipPose::of(std::string_view clip, float progress) {
         pose.lift = 0.04f * std::abs(std::sin(2 * kPi * t));
         pose.rotation = 4 * std::sin(2 * kPi * t);
         break;
+    case Look::Droop: {
+        // Sinks and slumps in the first half, then sways its head slowly from side to side.
+        const float sag = std::min(1.0f, t * 2);
+        pose.scale = {1 + 0.05f * sag, 1 - 0.12f * sag};
+        pose.lift = -0.06f * sag;
+        pose.rotation = 6 * std::sin(2 * kPi * t) * sag;
+        break;
+    }
     }
     return pose;
 }
