@@ -57,6 +57,9 @@ struct PlayArgs {
     std::vector<LoseBuyStepPanelScript::Answer> answers;
     bool video = false;
     bool json = false;
+    // Panda steps of the tutorial answered with a tap on the icon, and the tutorial skipped instead.
+    int pandaTaps = 0;
+    bool skipTutorial = false;
 };
 
 struct SwapOrder {
@@ -176,6 +179,8 @@ std::string runLevelOut(HeadlessGame& headless, const LoseBuyStepPanelScript& of
     for (;;) {
         if (const std::optional<std::string> outcome = levelOutcome(headless, offers))
             return *outcome;
+        if (headless.panels().pandaUnanswered())
+            return "tutorial";
         // The board takes the next swap and nothing of the level is pending any more: no goal icon in
         // the air and no pre-level booster chosen and not yet presented, or still on its way.
         const bool presenting = data.bSelectPlaySkill1 || data.bSelectPlaySkill2 || data.bSelectPlaySkill3 ||
@@ -258,7 +263,9 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
                                                     .seed = options.seed,
                                                     // Dates in the save as the player's clock tells them;
                                                     // nothing printed depends on them.
-                                                    .startTime = RealDeviceClock().now()});
+                                                    .startTime = RealDeviceClock().now(),
+                                                    .skipTutorial = args.skipTutorial,
+                                                    .pandaTaps = args.pandaTaps});
         Game& game = headless.game();
         // The continue offers answered as --decline and --continue say, one per offer in order, whenever
         // one is in front; the player's clock goes with the game's, so taps are seconds apart as played.
@@ -314,7 +321,13 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
         // Each swap and booster once the ready banner has let the board take moves, in the order given.
         std::vector<SwapResult> swaps;
         std::vector<bool> applied;
+        bool tutorialWaits = false;
         for (const Step& step : steps) {
+            // A tutorial step that waits for the panda icon without --panda ends the run there.
+            if (headless.WaitForTurn() == HeadlessGame::Turn::Panda) {
+                tutorialWaits = true;
+                break;
+            }
             if (step.booster) {
                 applied.push_back(useBooster(headless, boosterOrders[step.index]));
                 continue;
@@ -327,7 +340,7 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
                 swap.frame = headless.pressFrames()[pressed];
             swaps.push_back(swap);
         }
-        const std::string result = runLevelOut(headless, offers);
+        const std::string result = tutorialWaits ? "tutorial" : runLevelOut(headless, offers);
         const SkillLevelPresentation::Applied& presented = headless.boosters().presentation().applied;
         auto preApplied = [&presented](const std::string& name, bool wasChosen) {
             const Put_SkillType type = preBooster(name);
@@ -404,6 +417,11 @@ void addPlayCommand(CLI::App& app, LaunchOptions& options) {
     play->add_flag("--video", args->video,
                    "A continue takes the offer's video when it shows one, watched to its end at once");
     play->add_flag("--json", args->json, "Print the result as one JSON object");
+    play->add_flag("--panda", args->pandaTaps,
+                   "Answer a tutorial step that waits for the panda icon with a tap on it; repeat for later "
+                   "ones (without it the run stops there with the result tutorial)");
+    play->add_flag("--skip-tutorial", args->skipTutorial,
+                   "Tap the tutorial's skip button when its first step shows");
     play->callback([&app, &options, args, play, swap, booster, decline, carryOn] {
         args->level.requireOne();
         std::vector<SwapOrder> orders;

@@ -83,9 +83,14 @@ SimulatedPlayer::Result SimulatedPlayer::Play(const std::filesystem::path& dataD
         }
         std::optional<Swap> swap;
         if (!pass.isWinFlag && levels.iNowMove > 0 && headless.driver().Ready()) {
-            swap = hintSwap(headless);
-            if (policy == Policy::Lookahead)
-                swap = Lookahead::Choose(headless, swap);
+            // The tutorial's swap steps are followed as a new player would.
+            if (const auto tutorial = headless.tutorialSwap()) {
+                swap = Swap{tutorial->first.r(), tutorial->first.c(), tutorial->second};
+            } else {
+                swap = hintSwap(headless);
+                if (policy == Policy::Lookahead)
+                    swap = Lookahead::Choose(headless, swap);
+            }
         }
         if (!swap) {
             headless.frame();

@@ -64,6 +64,9 @@ void addWindowOptions(CLI::App& app, WindowOptions& options) {
                 return ScriptedDrag::parse(text, &error) ? std::string() : error;
             },
             "DRAG"));
+    app.add_flag(
+        "--skip-tutorial", options.skipTutorial,
+        "Tap the level tutorial's skip button when its first step shows, as sugarlane-cli play does");
     app.add_flag("--print-board", options.printBoard,
                  "At exit, print the game screen's board, moves, score, stars and goals as "
                  "sugarlane-cli play prints them");
@@ -101,6 +104,7 @@ WindowGame::Options WindowOptions::toRun() const {
         if (auto drag = ScriptedDrag::parse(text))
             run.drags.push_back(*drag);
     run.printBoard = printBoard;
+    run.skipTutorial = skipTutorial;
     run.width = width;
     run.height = height;
     run.gamePage = gamePage;

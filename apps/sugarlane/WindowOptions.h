@@ -21,6 +21,7 @@ struct WindowOptions {
     double after = 1;
     std::vector<std::string> drags;
     bool printBoard = false;
+    bool skipTutorial = false;
     int width = 540;
     int height = 960;
     std::string gamePage = std::string(kDefaultGamePage);

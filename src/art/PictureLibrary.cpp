@@ -9,6 +9,7 @@
 #include "art/DigitPainter.h"
 #include "art/EffectPainter.h"
 #include "art/GroundPainter.h"
+#include "art/GuidePainter.h"
 #include "art/IcePainter.h"
 #include "art/IconPainter.h"
 #include "art/MachinePainter.h"
@@ -185,6 +186,14 @@ PictureLibrary::PictureLibrary() {
     for (std::string_view name : PanelPainter::names()) {
         add("UI/" + text(name), [n = text(name)] { return PanelPainter::draw(n); });
     }
+    for (std::string_view name : GuidePainter::names()) {
+        add("UI/" + text(name), [n = text(name)] { return GuidePainter::draw(n); });
+    }
+    // The tutorial's buttons and the panda meter wear the game's own buttons and bars.
+    alias("UI/guide/next", "UI/button/green");
+    alias("UI/guide/skip", "UI/button/yellow");
+    alias("UI/hud/panda_track", "UI/hud/score_track");
+    alias("UI/hud/panda_fill", "UI/hud/score_fill");
     for (std::string_view name : WheelPainter::names()) {
         add("UI/" + text(name), [n = text(name)] { return WheelPainter::draw(n); });
     }

@@ -49,6 +49,7 @@ bool BoardDriver::WaitUntilReady(double maxSeconds) {
 
 bool BoardDriver::Drag(int row, int col, MoveType direction, float pixels) {
     const int movesBefore = board_.passLevel().iMoveCount;
+    const bool freeSwapOn = board_.data().isPanda;
     const Vec2 from = CellCentre(row, col);
     Vec2 to = from;
     switch (direction) {
@@ -72,7 +73,8 @@ bool BoardDriver::Drag(int row, int col, MoveType direction, float pixels) {
         clock_.advanceFrame();
     // The frame that reads the release.
     clock_.advanceFrame();
-    return board_.passLevel().iMoveCount != movesBefore;
+    // The free-swap mode's exchange costs no move but is taken all the same.
+    return board_.passLevel().iMoveCount != movesBefore || (freeSwapOn && !board_.data().isPanda);
 }
 
 bool BoardDriver::Swap(int row, int col, MoveType direction, double maxWaitSeconds) {

@@ -26,7 +26,8 @@ class BoardDriver final {
     // Steps frames until Ready (true), or until maxSeconds of game time have passed (false).
     bool WaitUntilReady(double maxSeconds);
     // Drags from the centre of (row, col) `pixels` toward the direction, holds and releases, and
-    // steps until the finger is up. True when the drag was taken as a move (one move charged).
+    // steps until the finger is up. True when the drag was taken as a move (one move charged), or as
+    // the free-swap mode's exchange.
     bool Drag(int row, int col, MoveType direction, float pixels = kSwapPixels);
     // WaitUntilReady, then Drag; false when the board was not ready in time.
     bool Swap(int row, int col, MoveType direction, double maxWaitSeconds = kSwapWait);

@@ -111,9 +111,12 @@ class GameLogic final {
     // for its target. The level run installs it and the boosters wrap it; a board alone never blocks.
     std::function<bool()> isOutsideBlocking = [] { return false; };
     // The guided tutorial's say on a swap: true lets it go ahead (and starts the tutorial's next
-    // step). pending: the tutorial installs it; until then every swap may go ahead.
+    // step). The tutorial installs it; without one every swap may go ahead.
     std::function<bool(const CandyObj& pointer, const CandyObj& selected)> guideAllowsSwap =
         [](const CandyObj&, const CandyObj&) { return true; };
+    // The free-swap mode (DataManager.isPanda) has made its one exchange and is off again; the power
+    // that switched it on is spent (the panda power installs it).
+    std::function<void()> onFreeSwapMade = [] {};
     // The moves counter shows a new count after a delay in seconds (GamePanelUI.IESetMovesView); the
     // level run installs it.
     std::function<void(int moves, double delay)> onMovesShown = [](int, double) {};

@@ -179,20 +179,25 @@ void GameLogic::TrySwap(CandyObj& pointer, CandyObj& selected) {
         level.iNowMove = 0;
         return;
     }
-    if (data.isPanda) {
+    // The free-swap mode: this drag is its one exchange (iPandaCount 1 tells the swap rule).
+    const bool freeSwap = data.isPanda;
+    if (freeSwap) {
         data.NowPanda = false;
-        if (data.iPandaCount == 1) {
-            data.iPandaCount = 2;
-            data.isPanda = false;
-            // pending: the panda power's frozen background and its score are reset here.
-        } else {
-            data.iPandaCount = 1;
-        }
+        data.iPandaCount = 1;
     }
     scene_.effects().HideTips(pointer);
     scene_.effects().HideTips(selected);
-    if (!candies.RuleChecker(pointer, selected))
+    if (!candies.RuleChecker(pointer, selected)) {
+        if (freeSwap) {
+            // The mode ends with its exchange, so the lines the exchange made are resolved as soon
+            // as the pieces arrive rather than after the player's next drag.
+            data.isPanda = false;
+            data.iPandaCount = 0;
+            ishold = true;
+            onFreeSwapMade();
+        }
         return;
+    }
     passLevel.ResetNowbCheckTipTime();
     ishold = true;
     level.iNowMove -= 1;

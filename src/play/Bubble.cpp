@@ -75,4 +75,19 @@ void Bubble::SetBubbleStyle(const std::string& goalKey, int kind) {
     node.scale = {1, 1};
 }
 
+void Bubble::GuideEnhanceSprite() {
+    if (lifted_)
+        return;
+    lifted_ = true;
+    normalOrder_ = node.sortingOrder;
+    node.sortingOrder = kLiftedOrder;
+}
+
+void Bubble::GuideRestoreSprite() {
+    if (!lifted_)
+        return;
+    lifted_ = false;
+    node.sortingOrder = normalOrder_;
+}
+
 } // namespace sl

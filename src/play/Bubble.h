@@ -47,6 +47,11 @@ class Bubble final {
     // The picture of a goal key of a layer, from the run's tables (BubblePictures).
     static std::string GoalPicture(const std::string& goalKey, int kind);
 
+    // The tutorial lifts the counter above its mask, and puts it back.
+    void GuideEnhanceSprite();
+    void GuideRestoreSprite();
+    static constexpr int kLiftedOrder = 1001;
+
     std::string key;
     std::int32_t value = 0;
     float posx = 0;
@@ -64,6 +69,8 @@ class Bubble final {
     void showDigit(int slot, int digitPicture, Vec2 at, float widthScale);
 
     const DataManager* data_;
+    int normalOrder_ = 0;
+    bool lifted_ = false;
     Node* icon_ = nullptr;
     std::array<Node*, 3> digits_{};
 };

@@ -54,6 +54,12 @@ GamePanelUI::~GamePanelUI() {
 
 Node& GamePanelUI::part(const char* path) const {
     Node* found = node().find(path);
+    // The moves display keeps its parts while the tutorial has lifted it out of the top bar.
+    const std::string_view moves = kMoves;
+    if (!found && liftedMoves_.button && std::string_view(path).starts_with(moves)) {
+        const std::string_view rest = std::string_view(path).substr(moves.size());
+        found = rest.empty() ? liftedMoves_.button : liftedMoves_.button->find(rest.substr(1));
+    }
     if (!found)
         throw DataError(kLayoutName, path, "the in-game display needs this part");
     return *found;
@@ -88,6 +94,11 @@ void GamePanelUI::Start() {
     part(kSkillMask).visible = false;
     if (Button* pause = canvas().get<Button>(part(kPauseButton)))
         pause->onClick = [this] { PauseClick(); };
+    if (Button* panda = canvas().get<Button>(part(kPandaIcon)))
+        panda->onClick = [this] { OpenpandaSkill(); };
+    SetPandaMeter(0);
+    ShowPandaReady(false);
+    ShowPandaEffect(false);
     InitSuoSkill();
     ResetSkillIconAll();
 

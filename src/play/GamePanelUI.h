@@ -55,6 +55,15 @@ class GamePanelUI final : public BaseUI, public LevelHud {
     static constexpr const char* kSkillBar = "Bottom/SkillBar";
     static constexpr const char* kSkillMask = "SkillMask";
     static constexpr const char* kSkillBg = "SkillBg";
+    static constexpr const char* kMoves = "Top/Moves";
+    static constexpr const char* kPandaIcon = "pandaSkilliCon";
+    static constexpr const char* kPandaMeter = "pandaSkilliCon/Meter";
+    static constexpr const char* kPandaReady = "pandaSkilliCon/ReadyEffect";
+    static constexpr const char* kPandaEffect = "pandaSkilliCon/IconEffect";
+    // Draw orders of the panda icon and the moves display, normally and while the tutorial lifts them.
+    static constexpr int kPandaOrder = 100;
+    static constexpr int kPandaLiftedOrder = 1100;
+    static constexpr int kMovesLiftedOrder = 1001;
     // How far the bottom area moves down when no banner is shown.
     static constexpr float kBottomDrop = 80;
     // The moves badge's skin on character levels.
@@ -86,7 +95,7 @@ class GamePanelUI final : public BaseUI, public LevelHud {
         // running (DataManager.bplayGameSkill).
         std::function<bool()> isSkillRunning;
         std::function<bool()> isPresentingBoosters;
-        // pending: the guided tutorial tells whether one of its steps is showing.
+        // The guided tutorial's display is up.
         std::function<bool()> isGuideShowing;
         // A booster is armed or running (SkillLevel.bskill_spoon_Switch); the boosters' link.
         std::function<bool()> isSkillArmed;
@@ -161,6 +170,21 @@ class GamePanelUI final : public BaseUI, public LevelHud {
     void PopAddMove5();
     void FlyStarToMoves(double seconds);
 
+    // --- The panda icon (GamePanelUIPanda.cpp).
+    // A tap on the icon: the panda power switches on or off.
+    void OpenpandaSkill();
+    void SetPandaMeter(float fill);
+    void ShowPandaReady(bool shown);
+    // The effect on the icon while the power is on and the board frozen.
+    void ShowPandaEffect(bool shown);
+    float pandaMeter() const;
+
+    // --- What the tutorial lifts above its mask: the moves display, and the panda icon.
+    void GuideEnhanceSprite();
+    void GuideRestoreSprite();
+    void GuideEnhanceSpritePanda();
+    void GuideRestoreSpritePanda();
+
     // --- The win presentation (LevelHud).
     void PlayHide() override;
     void ShowTopBar() override;
@@ -208,6 +232,7 @@ class GamePanelUI final : public BaseUI, public LevelHud {
 
     Services services_;
     std::optional<HudFillBar> scoreBar_;
+    std::optional<HudFillBar> pandaBar_;
     Node* movesImg_ = nullptr;
     std::unique_ptr<ClipPlayer> badgePlayer_;
     std::unique_ptr<ClipPlayer> hudPlayer_;
@@ -219,6 +244,7 @@ class GamePanelUI final : public BaseUI, public LevelHud {
         int sortingOrder = 0;
     };
     std::array<Lifted, 6> lifted_{};
+    Lifted liftedMoves_{};
     bool backgroundTrying_ = false;
 };
 

@@ -87,9 +87,9 @@ class LevelRun final {
 
     // What the level run starts when the hint is due: the dead-board test with the hint mark.
     std::function<void()> showHint;
-    // The tutorial's steps at the banner's close. pending: the tutorial room installs its
-    // Guide.StartGuide; until then it does nothing. NextGuide2 opens the level's hint panel 0.1 s
-    // later (HintPanel.NextGuide2).
+    // The tutorial's steps at the banner's close (Guide.StartGuide, installed by the level's Guide;
+    // without one it does nothing). NextGuide2 opens the level's hint panel 0.1 s later
+    // (HintPanel.NextGuide2).
     std::function<void()> StartGuide;
     std::function<void()> NextGuide2;
     // The daily tasks' first task when the win banner switches them on (InitGame.AddChallenge, which

@@ -1,6 +1,7 @@
 #include "shell/GameScene.h"
 
 #include "board/BoardScene.h"
+#include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
@@ -10,9 +11,11 @@
 #include "play/GamePanelUI.h"
 #include "play/GameSceneUI.h"
 #include "play/GameUI.h"
+#include "play/Guide.h"
 #include "play/HintPanel.h"
 #include "play/HudLinks.h"
 #include "play/LevelRun.h"
+#include "play/PandaSkill.h"
 #include "play/Reshuffle.h"
 #include "play/SkillLevel.h"
 #include "play/SkillLevelGamePanel.h"
@@ -37,6 +40,12 @@ GameScene::GameScene(Game& game) : Scene(game, EnumSceneType::GameScene, "GameSc
 GameScene::~GameScene() {
     // The boosters go before the level run whose gate they keep, the level run before the display
     // and the board it still speaks to as it leaves.
+    if (guide_ && GamePanelUI::action)
+        GamePanelUI::action->links.isGuideShowing = nullptr;
+    guide_.reset();
+    if (board_)
+        board_->logic().onFreeSwapMade = [] {};
+    panda_.reset();
     boosters_.reset();
     boosterHud_.reset();
     run_.reset();
@@ -139,7 +148,22 @@ void GameScene::startLevelRun() {
     if (GamePanelUI::action)
         LinkHudToLevelRun(*GamePanelUI::action, *run_);
     startBoosters();
+    startGuide();
     run_->Start();
+}
+
+void GameScene::startGuide() {
+    GamePanelUI* hud = GamePanelUI::action;
+    panda_ = std::make_unique<pandaSkill>(game().data(), game().level(), board_->sequenceRunner(), hud);
+    board_->logic().onFreeSwapMade = [this] {
+        if (guide_ && guide_->isOpenGuide)
+            guide_->SET_PANDASKILL();
+        panda_->FreeSwapMade();
+    };
+    guide_ = std::make_unique<Guide>(*run_, hud, panda_.get());
+    if (hud)
+        hud->links.isGuideShowing = [guide = guide_.get()] { return guide->isShowing(); };
+    panda_->Start();
 }
 
 void GameScene::startBoosters() {

@@ -8,6 +8,8 @@ namespace sl {
 
 class BoardScene;
 class GameSceneUI;
+class Guide;
+class pandaSkill;
 class LevelRun;
 class SkillLevel;
 class SkillLevelGamePanel;
@@ -28,17 +30,24 @@ class GameScene final : public Scene {
     // The level run and the in-level boosters, once the screen is shown.
     LevelRun* run() const { return run_.get(); }
     SkillLevel* boosters() const { return boosters_.get(); }
+    // The level's tutorial and the panda power, once the screen is shown.
+    Guide* guide() const { return guide_.get(); }
+    pandaSkill* panda() const { return panda_.get(); }
 
   private:
     void startLevelRun();
     // The in-level boosters over the board, the level run and the display.
     void startBoosters();
+    // The panda power and the tutorial over the level run and the display.
+    void startGuide();
 
     std::unique_ptr<BoardScene> board_;
     std::unique_ptr<GameSceneUI> sceneUI_;
     std::unique_ptr<LevelRun> run_;
     std::unique_ptr<SkillLevelGamePanel> boosterHud_;
     std::unique_ptr<SkillLevel> boosters_;
+    std::unique_ptr<pandaSkill> panda_;
+    std::unique_ptr<Guide> guide_;
 };
 
 } // namespace sl

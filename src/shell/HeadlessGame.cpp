@@ -6,6 +6,7 @@
 #include "platform/DataError.h"
 #include "platform/SettingsStore.h"
 #include "platform/headless/ScriptedAds.h"
+#include "play/Guide.h"
 #include "shell/GameScene.h"
 #include "shell/SceneManager.h"
 
@@ -57,6 +58,8 @@ HeadlessGame::HeadlessGame(Made made, const Options& options)
         const bool idle = finger_.idle() && watch_.idle() && (!answerPanels_ || panels_.idle());
         return idle ? DueFrames::kNever : due.next();
     };
+    panels_.skipTutorial = options.skipTutorial;
+    panels_.pandaTaps = options.pandaTaps;
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -74,6 +77,19 @@ void HeadlessGame::onInputPhase() {
     finger_.feedFrame();
     if (finger_.presses() != before)
         pressFrames_.push_back(watch_.framesSinceStart().value_or(0));
+}
+
+HeadlessGame::Turn HeadlessGame::WaitForTurn(double maxSeconds) {
+    const double until = clock().time() + maxSeconds;
+    for (;;) {
+        if (answerPanels_ && panels_.pandaUnanswered())
+            return Turn::Panda;
+        if (gameScreen() && driver().Ready())
+            return Turn::Board;
+        if (clock().time() >= until)
+            return Turn::Timeout;
+        frame();
+    }
 }
 
 void HeadlessGame::seconds(double s) {
@@ -154,6 +170,24 @@ SkillLevel& HeadlessGame::boosters() const {
     if (!screen || !screen->boosters())
         throw std::logic_error("no level is being played");
     return *screen->boosters();
+}
+
+Guide* HeadlessGame::guide() const {
+    const GameScene* screen = gameScreen();
+    return screen ? screen->guide() : nullptr;
+}
+
+std::optional<std::pair<Position, MoveType>> HeadlessGame::tutorialSwap() const {
+    const Guide* tutorial = guide();
+    const auto marked = tutorial ? tutorial->markedSwap() : std::nullopt;
+    if (!marked)
+        return std::nullopt;
+    const MoveType direction = marked->dRow > 0   ? MoveType::UP
+                               : marked->dRow < 0 ? MoveType::DOWN
+                               : marked->dCol > 0 ? MoveType::RIGHT
+                                                  : MoveType::lEFT;
+    return std::make_pair(Position{static_cast<float>(marked->row), static_cast<float>(marked->col)},
+                          direction);
 }
 
 BoardDriver& HeadlessGame::driver() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/MoveType.h"
+#include "board/Position.h"
 #include "platform/DeviceClock.h"
 #include "platform/Resources.h"
 #include "platform/headless/ScriptedFinger.h"
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sl {
@@ -18,6 +21,7 @@ namespace sl {
 class BoardDriver;
 class BoardScene;
 class GameScene;
+class Guide;
 class LevelRun;
 class ScriptedAds;
 class SettingsStore;
@@ -44,10 +48,14 @@ class HeadlessGame final {
         std::int64_t utcOffset = 0;
         // A language column for this run only.
         std::string language = "English";
-        // The hint and unlock panels are answered (off: a test answers them itself).
+        // The hint and unlock panels and the tutorial's steps are answered (off: a test answers them
+        // itself): a step's next button tapped, the panda icon tapped on pandaTaps panda steps
+        // (PanelAnswers::kEveryPandaStep: all), or with skipTutorial the tutorial skipped.
         bool answerPanels = true;
         // Frames in which nothing is due pass without being run (GameClock::setSkipIdleFrames).
         bool skipIdleFrames = true;
+        bool skipTutorial = false;
+        int pandaTaps = PanelAnswers::kEveryPandaStep;
     };
 
     explicit HeadlessGame(Options options);
@@ -67,6 +75,10 @@ class HeadlessGame final {
     // throws its DataError.
     void StartOnMap(double maxSeconds = 60);
     void WaitForLevel(double maxSeconds = 60);
+    // Where the level leaves the player: the board takes a swap (Board), or a tutorial step waits for
+    // a tap on the panda icon that will not come (Panda), or neither within maxSeconds (Timeout).
+    enum class Turn { Board, Panda, Timeout };
+    Turn WaitForTurn(double maxSeconds = 60);
     // One frame of the game.
     void frame() { game_->frame(); }
     void seconds(double s);
@@ -84,6 +96,10 @@ class HeadlessGame final {
     BoardScene& board() const;
     LevelRun& run() const;
     SkillLevel& boosters() const;
+    // The level's tutorial controller (nullptr without a game screen).
+    Guide* guide() const;
+    // The swap a shown tutorial swap step waits for: the cell to drag and its direction.
+    std::optional<std::pair<Position, MoveType>> tutorialSwap() const;
     BoardDriver& driver();
     // The frame of the game screen at which each press of the finger came, in order.
     const std::vector<std::uint64_t>& pressFrames() const { return pressFrames_; }

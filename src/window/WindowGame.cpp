@@ -79,8 +79,10 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     if (options_.level > 0)
         game_->OpenLevelAtStart({.number = options_.level});
     watch_ = std::make_unique<GameScreenWatch>(*game_);
-    if (!options_.drags.empty())
+    if (!options_.drags.empty() || options_.skipTutorial) {
         panels_ = std::make_unique<PanelAnswers>(game_->clock());
+        panels_->skipTutorial = options_.skipTutorial;
+    }
 
     input_ = std::make_unique<SdlInput>(*window_, game_->input());
     if (!fixedStep)

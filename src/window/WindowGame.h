@@ -53,6 +53,9 @@ class WindowGame final {
         // At the end of the run, the board, moves, score, stars and goals of the game screen are
         // printed as the headless tool prints them.
         bool printBoard = false;
+        // The scripted player skips the level's tutorial (without it a run with drags follows it,
+        // tapping its next buttons and the panda icon as the headless tool does).
+        bool skipTutorial = false;
         int width = 540;
         int height = 960;
         // The fixed step and SDL's offscreen driver without a screenshot (tests).

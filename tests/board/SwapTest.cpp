@@ -285,25 +285,42 @@ TEST(Swap, PiecesThatMakeLinesOnlyWithAnOrdinaryPieceNeedOne) {
     }
 }
 
-TEST(Swap, TheFreeSwapPowerExchangesOnePairWithoutALineOrAMove) {
+TEST(Swap, TheFreeSwapPowerExchangesOnePairWithoutALineOrAMoveAndEndsWithIt) {
     BoardFixture f;
     started(f, kNoLines);
+    int spent = 0;
+    f.board().logic().onFreeSwapMade = [&spent] { ++spent; };
     f.data.isPanda = true;
     f.data.NowPanda = true;
-    // The first drag after the power is a free exchange.
-    EXPECT_FALSE(f.swap(0, 0, MoveType::RIGHT));
+    // The first drag after the power is a free exchange: taken, though no move is charged.
+    EXPECT_TRUE(f.swap(0, 0, MoveType::RIGHT));
     EXPECT_EQ(f.at(0, 0), "A");
     EXPECT_EQ(f.at(0, 1), "C");
-    EXPECT_EQ(f.data.iPandaCount, 1);
-    EXPECT_FALSE(f.data.NowPanda);
     EXPECT_EQ(f.level.iNowMove, 20);
     EXPECT_EQ(f.sounds.count("switch_sound_2"), 0u);
-    // The next one ends the power and is judged as any swap: A and B make no line there.
-    EXPECT_FALSE(f.swap(1, 0, MoveType::DOWN));
+    // The power is spent with its one exchange.
+    EXPECT_EQ(spent, 1);
     EXPECT_FALSE(f.data.isPanda);
+    EXPECT_FALSE(f.data.NowPanda);
     EXPECT_EQ(f.data.iPandaCount, 0);
+    // The next drag is judged as any swap: A and B make no line there.
+    EXPECT_FALSE(f.swap(1, 0, MoveType::DOWN));
     EXPECT_EQ(f.sounds.count("switch_sound_2"), 1u);
     EXPECT_EQ(f.at(1, 0), "B");
+    EXPECT_EQ(spent, 1);
+}
+
+TEST(Swap, AFreeExchangeThatMakesALineIsResolvedWithoutAnotherDrag) {
+    BoardFixture f;
+    started(f, R"(
+        B C D
+        A C A
+        C A B)");
+    f.data.isPanda = true;
+    EXPECT_TRUE(f.swap(1, 1, MoveType::DOWN));
+    EXPECT_TRUE(f.settle());
+    EXPECT_EQ(f.level.iNowMove, 20);
+    EXPECT_GT(f.level.LevelScore, 0) << "the three A made by the exchange were removed";
 }
 
 TEST(Swap, DebugPlayMakesEverySwapAFreeExchange) {

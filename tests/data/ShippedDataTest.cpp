@@ -1,6 +1,7 @@
 // Cross-checks of the shipped tables and levels: the things one file promises another.
 #include "data/CellText.h"
 #include "data/DataManager.h"
+#include "data/GuideFile.h"
 #include "data/LevelManager.h"
 #include "data/RefillReach.h"
 #include "platform/DeviceClock.h"
@@ -156,6 +157,27 @@ TEST_F(ShippedData, EveryGroundLayerLiesOnACellThatPiecesKeepReaching) {
                 EXPECT_TRUE(reached.at(r, c) != 0 || ground == "N")
                     << "level " << number << " r" << r << " c" << c << ": " << ground
                     << " on a cell no piece reaches again";
+            }
+        }
+    }
+}
+
+// Every shipped level asks for a tutorial whose guide reads with the level's board size, and every
+// text a step shows is in the language table.
+TEST_F(ShippedData, EveryLevelsGuideReadsAndItsTextsAreInTheLanguageTable) {
+    ShippedLevels levels(data);
+    for (int number : ShippedLevels::kNumbers) {
+        LevelManager& level = levels.load(number);
+        EXPECT_TRUE(level.isOpenGuide) << "level " << number;
+        const std::string name = GuideFile::ResourceName(number);
+        GuideFile guide;
+        ASSERT_NO_THROW(guide = GuideFile::Parse(resources.readText(name), name, level.GribVisibleSize))
+            << name;
+        EXPECT_GT(guide.guideListCount, 0) << name;
+        EXPECT_EQ(guide.guideList.back().SpecialUI, "END") << name << " ends with its END step";
+        for (const GuideStep& step : guide.guideList) {
+            if (!step.sText.empty()) {
+                EXPECT_TRUE(data.dDataLanguage.has(step.sText)) << name << ": " << step.sText;
             }
         }
     }

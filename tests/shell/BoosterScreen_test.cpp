@@ -4,6 +4,7 @@
 #include "board/GameLogic.h"
 #include "platform/Node.h"
 #include "play/GamePanelUI.h"
+#include "play/Guide.h"
 #include "play/PausePanel.h"
 #include "play/SkillLevel.h"
 #include "progress/UserManager.h"
@@ -35,6 +36,11 @@ class BoosterScreen : public GameTest {
         ASSERT_NE(GamePanelUI::action, nullptr);
         ASSERT_NE(SkillLevel::action, nullptr);
         ASSERT_EQ(game->ui().GetUICount(), 0);
+        // The level's tutorial is skipped, as a player who knows it does.
+        ASSERT_TRUE(Guide::action && Guide::action->isStepShown());
+        press(GamePanelUI::action->node(), "GuideUI/skipBtnObj");
+        seconds(0.5);
+        ASSERT_FALSE(Guide::action->isShowing());
     }
     void press(Node& root, const char* path) {
         Node* node = root.find(path);

@@ -33,8 +33,11 @@ struct Played {
     std::uint64_t framesRun = 0;
 };
 
-std::optional<std::pair<Position, MoveType>> hintedSwap(BoardScene& board) {
-    const std::optional<MoveMap> hint = board.remove().stalemate().BestHint();
+// A tutorial's swap step takes its own swap; otherwise the best hint's.
+std::optional<std::pair<Position, MoveType>> hintedSwap(HeadlessGame& headless) {
+    if (auto tutorial = headless.tutorialSwap())
+        return tutorial;
+    const std::optional<MoveMap> hint = headless.board().remove().stalemate().BestHint();
     if (!hint)
         return std::nullopt;
     for (const auto& [at, orientation] : *hint) {
@@ -60,7 +63,7 @@ Played play(int level, bool skipIdle) {
         BoardDriver& driver = headless.driver();
         if (!driver.WaitUntilReady(60))
             break;
-        const auto swap = hintedSwap(headless.board());
+        const auto swap = hintedSwap(headless);
         if (!swap || !driver.Drag(swap->first.r(), swap->first.c(), swap->second))
             break;
         driver.RunToRest(60);

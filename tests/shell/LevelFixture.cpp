@@ -103,6 +103,8 @@ std::string LevelSpec::json() const {
         spawnChance[key] = 1;
     Json level;
     level["name"] = "test";
+    if (tutorial)
+        level["isOpenGuide"] = "1";
     level["Objective"] = objective;
     level["levelMasteryScore1"] = star1;
     level["levelMasteryScore2"] = star2;

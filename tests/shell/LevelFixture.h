@@ -52,6 +52,8 @@ struct LevelSpec {
     int wolfbout = 0;
     std::vector<std::pair<std::string, int>> wolfTarget;
     std::vector<std::pair<std::string, int>> wolfSkill;
+    // The level asks for its tutorial (the guide file of its number).
+    bool tutorial = false;
 
     std::string json() const;
 };

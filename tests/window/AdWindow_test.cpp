@@ -42,6 +42,7 @@ class AdWindow : public WindowDriver {
                        GamePanelUI::action->CheckUseSkill() && game().ui().GetUICount() == 0;
             },
             20));
+        skipTutorial();
         seconds(1);
         game().level().iNowMove = 1;
         playHintedSwap(screen.board());

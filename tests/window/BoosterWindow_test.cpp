@@ -63,6 +63,7 @@ TEST_F(BoosterWindow, ALevelFromItsPanelToTheContinueOfferWithASpoonAndAPause) {
                    GamePanelUI::action->CheckUseSkill() && game().ui().GetUICount() == 0;
         },
         20));
+    skipTutorial();
     GamePanelUI& hud = *GamePanelUI::action;
     SkillLevel& boosters = *SkillLevel::action;
     // The ready banner leaves, and the dimming mask behind it fades.

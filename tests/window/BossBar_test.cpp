@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "play/BossLevel.h"
+#include "play/Guide.h"
 #include "play/LevelRun.h"
 #include "play/WolfUI.h"
 #include "shell/Game.h"
@@ -28,6 +29,7 @@ TEST(BossBar, TheHitPointBarIsInFullViewWithItsPercentage) {
     options.level = 10;
     options.mute = true;
     options.offscreen = true;
+    options.skipTutorial = true;
     WindowGame window(options);
     window.start();
     for (int i = 0; i < 60 * 10 && !(LevelRun::action && LevelRun::action->boss().created); ++i)
@@ -41,6 +43,11 @@ TEST(BossBar, TheHitPointBarIsInFullViewWithItsPercentage) {
         window.frame();
     while (window.game().ui().GetUICount() > 0)
         window.game().ui().ClosePanel(false);
+    // The tutorial's first step shows once the hint has closed, and the scripted player skips it.
+    for (int i = 0; i < 60 * 5 && Guide::action && (Guide::action->iSetp == 0 || Guide::action->isShowing());
+         ++i)
+        window.frame();
+    ASSERT_FALSE(Guide::action && Guide::action->isShowing());
     for (int i = 0; i < 30; ++i)
         window.frame();
 

@@ -45,7 +45,13 @@ Played playHeadless(int level, int swaps) {
         BoardDriver& driver = headless.driver();
         if (!driver.WaitUntilReady(60))
             break;
-        const std::optional<MoveMap> hint = headless.board().remove().stalemate().BestHint();
+        // A tutorial swap step takes its own swap; otherwise the best hint's.
+        std::optional<MoveMap> hint = headless.board().remove().stalemate().BestHint();
+        if (const auto tutorial = headless.tutorialSwap())
+            hint = MoveMap{{tutorial->first, tutorial->second == MoveType::UP     ? OrientationType::Up
+                                             : tutorial->second == MoveType::DOWN ? OrientationType::Down
+                                             : tutorial->second == MoveType::lEFT ? OrientationType::Left
+                                                                                  : OrientationType::Right}};
         if (!hint)
             break;
         const auto moving = std::find_if(hint->begin(), hint->end(), [](const auto& entry) {

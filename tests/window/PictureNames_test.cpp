@@ -100,7 +100,10 @@ TEST(PictureNames, EveryPictureOnTheBoardOfEveryShippedLevelIsDrawn) {
         ASSERT_GT(headless.board().width(), 0) << where;
         int moves = 0;
         for (int attempt = 0; attempt < 3 && driver.WaitUntilReady(20); ++attempt) {
-            const auto hint = headless.board().remove().stalemate().BestHint();
+            // A tutorial's swap step takes its own swap.
+            auto hint = headless.board().remove().stalemate().BestHint();
+            if (const auto tutorial = headless.tutorialSwap())
+                hint = MoveMap{{tutorial->first, static_cast<OrientationType>(tutorial->second)}};
             if (!hint)
                 break;
             for (const auto& [at, direction] : *hint)

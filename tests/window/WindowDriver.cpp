@@ -6,6 +6,7 @@
 #include "board/StalemateCheck.h"
 #include "platform/Node.h"
 #include "platform/sdl/SdlWindow.h"
+#include "play/Guide.h"
 #include "shell/Scene.h"
 #include "shell/SceneManager.h"
 
@@ -94,6 +95,14 @@ void WindowDriver::playHintedSwap(const BoardScene& board) {
     for (int i = 1; i <= 3; ++i)
         mouse(SDL_MOUSEMOTION, {from.x + step.x * i, from.y + step.y * i});
     mouse(SDL_MOUSEBUTTONUP, {from.x + step.x * 3, from.y + step.y * 3});
+}
+
+void WindowDriver::skipTutorial() {
+    ASSERT_TRUE(until([] { return Guide::action && Guide::action->isStepShown(); }, 20));
+    // Past the tap lock of the last button pressed.
+    seconds(0.6);
+    tap(onScreen(Guide::action->GuideUIScript->skipBtnObj()));
+    ASSERT_TRUE(until([] { return !Guide::action->isShowing(); }, 5));
 }
 
 Vec2 WindowDriver::onScreen(const Node& node) {

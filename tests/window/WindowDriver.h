@@ -37,6 +37,9 @@ class WindowDriver : public ::testing::Test {
     void tap(Vec2 screen);
     // A swap that spends a move: the best hint's moving piece dragged one cell its way.
     void playHintedSwap(const BoardScene& board);
+    // The level's tutorial skipped as a player who knows it: its skip button tapped once a step shows,
+    // then frames until it has closed.
+    void skipTutorial();
 
     // Where a canvas node and a board cell are on the reference screen.
     static Vec2 onScreen(const Node& node);

@@ -13,6 +13,7 @@
 #include "platform/Node.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "play/Guide.h"
 #include "shell/Game.h"
 #include "shell/GameScene.h"
 #include "shell/SceneManager.h"
@@ -72,8 +73,12 @@ bool differs(Colour a, Colour b) {
 }
 
 TEST(WindowGame, TheGameScreenOfALevelShowsAFullBoardWithEveryPictureFound) {
-    WindowGame window(levelRun(1));
-    const GameScene& screen = runLevel(window, 2);
+    // The scripted player skips the level's tutorial, whose mask would dim the board.
+    WindowGame::Options options = levelRun(1);
+    options.skipTutorial = true;
+    WindowGame window(options);
+    const GameScene& screen = runLevel(window, 3.5);
+    ASSERT_FALSE(Guide::action && Guide::action->isShowing());
     const BoardScene& board = screen.board();
     ASSERT_GT(board.width(), 0);
     const Colour background = window.renderer().background;
@@ -174,9 +179,25 @@ std::optional<FoundSwap> findSwap(int level) {
     BoardScene& board = screen.board();
     for (int frame = 0; frame < 60 * 10; ++frame) {
         const PassLevel& pass = board.passLevel();
-        if (pass.isLevelStart && pass.isStartGame && pass.isCanUseSkill(true))
+        // A tutorial's swap step waits for its own swap.
+        const bool tutorial = Guide::action && Guide::action->isOpenGuide;
+        if (tutorial ? Guide::action->markedSwap().has_value()
+                     : pass.isLevelStart && pass.isStartGame && pass.isCanUseSkill(true))
             break;
         window.frame();
+    }
+    if (const auto marked = Guide::action ? Guide::action->markedSwap() : std::nullopt) {
+        FoundSwap found;
+        const OrientationType direction = marked->dRow > 0   ? OrientationType::Up
+                                          : marked->dRow < 0 ? OrientationType::Down
+                                          : marked->dCol > 0 ? OrientationType::Right
+                                                             : OrientationType::Left;
+        found.drag = {marked->row, marked->col, dragDirection(direction),
+                      window.game().clock().time() - *window.gameScreenStart() + 0.5};
+        const auto [row, col] = neighbour(found.drag);
+        found.from = board.candies().CandyAt(marked->row, marked->col)->candy.Key;
+        found.to = board.candies().CandyAt(row, col)->candy.Key;
+        return found;
     }
     const auto hint = board.remove().stalemate().BestHint();
     if (!hint)
