@@ -4,9 +4,14 @@
 // percentile of the frame time; the budget is a 99th percentile under 4 ms. As in the game, the layers
 // below the pieces are kept between frames while they stay the same, and pieces above the board's top
 // edge are not drawn; the second case moves a ground layer to a new place every frame, so the layers
-// from the ground up are drawn every time.
+// from the ground up are drawn every time; the third sets off a colour-bomb pair on it: the whole board
+// vanishing with a burst of particles from every cell (as many as the board lets fly at once), the
+// pair's glow, its balls flying out ring by ring and its praise burst.
 #include "platform/Camera.h"
+#include "platform/GameClock.h"
 #include "platform/Node.h"
+#include "platform/Particles.h"
+#include "platform/Random.h"
 #include "platform/sdl/ArtPictures.h"
 #include "platform/sdl/FontBook.h"
 #include "platform/sdl/PicturePlacement.h"
@@ -105,7 +110,58 @@ double percentile(std::vector<double> values, double p) {
     return values[at];
 }
 
-void drawFrames(benchmark::State& state, bool groundChanges) {
+// What a colour-bomb pair puts on the board, moved on every frame.
+struct BombPair {
+    sl::GameClock clock;
+    sl::Random presentation{3};
+    // As many as the board's effects let fly at once.
+    sl::Particles particles{clock.tweens(), presentation, 160};
+    sl::Node* glow = nullptr;
+    sl::Node* praise = nullptr;
+    std::vector<sl::Node*> balls;
+
+    void build(sl::Node& effects) {
+        glow = &add(effects, "Effect/glow/0", 4, 4, 10);
+        praise = &add(effects, "Effect/wonderful/0", 4, 4, 12);
+        for (int i = 0; i < 16; ++i)
+            balls.push_back(&add(effects, "Effect/ball/0", 4, 4, 11));
+    }
+    void frame(long n, sl::Node& effects, std::vector<sl::Node*>& pieces) {
+        const int step = static_cast<int>(n % 60);
+        // The pair goes off once a second: every cell throws its sparks and stars.
+        if (step == 0) {
+            for (int row = 0; row < kSize; ++row)
+                for (int col = 0; col < kSize; ++col)
+                    particles.burst(effects, {col * kCell, row * kCell, 0},
+                                    {.pictures = {"Particle/spark/" + std::to_string(1 + (row + col) % 6),
+                                                  "Particle/star/" + std::to_string(1 + (row * col) % 6)},
+                                     .count = 4,
+                                     .reach = 0.55f,
+                                     .size = 0.8f,
+                                     .life = 0.6,
+                                     .fall = 0.2f});
+        }
+        const float t = static_cast<float>(step) / 60;
+        glow->scale = {1 + 3 * t, 1 + 3 * t};
+        glow->alpha = 1 - t;
+        glow->picture = "Effect/glow/" + std::to_string(step % 8);
+        praise->picture = "Effect/wonderful/" + std::to_string(step / 8 % 8);
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            const float angle = static_cast<float>(i) * 0.3927f;
+            const float reach = 4 * kCell * t;
+            balls[i]->position = {4 * kCell + std::cos(angle) * reach, 4 * kCell + std::sin(angle) * reach,
+                                  0};
+            balls[i]->picture = "Effect/ball/" + std::to_string((step + static_cast<int>(i)) % 8);
+        }
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            pieces[i]->clip = "Candy/remove";
+            pieces[i]->clipProgress = std::fmod(t + static_cast<float>(i % 9) * 0.05f, 1.0f);
+        }
+        clock.advanceFrame();
+    }
+};
+
+void drawFrames(benchmark::State& state, bool groundChanges, bool bombPair = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     sl::SdlSystem sdl;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
@@ -139,6 +195,9 @@ void drawFrames(benchmark::State& state, bool groundChanges) {
     camera.centre = {4 * kCell, 0};
 
     const sl::Node* pieceLayer = root.findChild("Candies");
+    BombPair pair;
+    if (bombPair)
+        pair.build(*root.findChild("Effects"));
     const float topEdge = camera.worldToScreen(root.worldMatrix().apply({0, (kSize - 0.5f) * kCell, 0})).y;
     sl::Node& ground = *root.findChild("Barriers")->children().front();
     const sl::Vec3 groundAt = ground.position;
@@ -154,6 +213,8 @@ void drawFrames(benchmark::State& state, bool groundChanges) {
         pieces[10]->clipProgress = static_cast<float>(n % 30) / 30;
         pieces[20]->clip = "Candy/highShake";
         pieces[20]->clipProgress = static_cast<float>(n % 40) / 40;
+        if (bombPair)
+            pair.frame(n, *root.findChild("Effects"), pieces);
         renderer.keepBelow(pieceLayer);
         renderer.hideAbove(pieceLayer, topEdge);
         renderer.beginFrame();
@@ -192,6 +253,11 @@ void DrawFullBoardFrameWithGroundChanging(benchmark::State& state) {
     drawFrames(state, true);
 }
 BENCHMARK(DrawFullBoardFrameWithGroundChanging)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+void DrawFullBoardFrameWithColourBombPair(benchmark::State& state) {
+    drawFrames(state, false, true);
+}
+BENCHMARK(DrawFullBoardFrameWithColourBombPair)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/Node.h"
 #include "play/HudStartTime.h"
 #include "ui/Button.h"
+#include "ui/RectTransform.h"
 #include "ui/Text.h"
 #include "ui/UICanvas.h"
 #include "ui/UIManager.h"
@@ -198,6 +199,22 @@ void GamePanelUI::_Start() {
     }
     if (level.levelTpye == LevelsType::WOLF || level.ObjTarget.size() == 1)
         DescMoves_Img();
+}
+
+std::optional<LevelHud::FreeBand> GamePanelUI::LayOutAbove(float boardTop) {
+    Node& bottom = part(kBottom);
+    const Node& top = part(kTop);
+    const RectTransform* barRect = canvas().get<RectTransform>(bottom);
+    const RectTransform* topRect = canvas().get<RectTransform>(top);
+    if (barRect == nullptr || topRect == nullptr)
+        return std::nullopt;
+    const Vec2 barSize = barRect->sizeDelta;
+    const float topEdge = top.position.y - topRect->sizeDelta.y / 2;
+    if (!layoutBottomY_)
+        layoutBottomY_ = bottom.position.y + (bottomMoved ? kBottomDrop : 0);
+    // As low as the board lets it, so no empty band opens between the bar and the board.
+    bottom.position.y = std::min(*layoutBottomY_, boardTop + kBoardGap + barSize.y / 2);
+    return FreeBand{topEdge, bottom.position.y + barSize.y / 2};
 }
 
 void GamePanelUI::DescMoves_Img() {

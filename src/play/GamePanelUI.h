@@ -66,6 +66,8 @@ class GamePanelUI final : public BaseUI, public LevelHud {
     static constexpr int kMovesLiftedOrder = 1001;
     // How far the bottom area moves down when no banner is shown.
     static constexpr float kBottomDrop = 80;
+    // The gap kept between the booster bar and the board's top edge (canvas pixels).
+    static constexpr float kBoardGap = 14;
     // The moves badge's skin on character levels.
     static constexpr const char* kTigerSkin = "menu2";
 
@@ -125,6 +127,7 @@ class GamePanelUI final : public BaseUI, public LevelHud {
 
     // --- Start steps.
     void _Start() override;
+    std::optional<FreeBand> LayOutAbove(float boardTop) override;
     void DescMoves_Img() override;
 
     // --- Score bar: stars earned so far and the progress within the current band.
@@ -212,6 +215,8 @@ class GamePanelUI final : public BaseUI, public LevelHud {
     float scoreFill() const { return scoreBar_ ? scoreBar_->amount() : 0; }
 
   private:
+    // The bottom area's place in the layout, before it was set above the board.
+    std::optional<float> layoutBottomY_;
     void setText(const char* path, const std::string& value) const;
     Sequence showMovesLater(int n, double delay);
     Sequence checkMovesBadge();

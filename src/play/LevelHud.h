@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace sl {
@@ -35,6 +36,16 @@ class LevelHud {
     virtual void PlayHide() = 0;
     virtual void ShowTopBar() = 0;
     virtual void HideTopBackground() = 0;
+    // The band the display leaves free for the goal counters between its top and its booster bar,
+    // in canvas pixels above the screen's middle.
+    struct FreeBand {
+        float top = 0;
+        float bottom = 0;
+    };
+    // Sets the booster bar just above the board, whose top edge lies boardTop canvas pixels above
+    // the screen's middle (never higher than its own place under the goals), and gives the band
+    // left above it; nothing for a display without a bar.
+    virtual std::optional<FreeBand> LayOutAbove(float /*boardTop*/) { return std::nullopt; }
     // The display's objects that slide down with the board when the win screen comes in.
     virtual std::vector<Node*> WinSlideNodes() = 0;
     // A booster unlocked on the win path: its button becomes a working one.

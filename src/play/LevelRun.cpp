@@ -21,6 +21,7 @@
 #include "progress/Boosters.h"
 #include "progress/UserManager.h"
 #include "ui/UI.h"
+#include "ui/UICanvas.h"
 
 namespace sl {
 
@@ -176,6 +177,7 @@ void LevelRun::Update() {
     hud_->SetMovesView(level().iNowMove, 0);
     goals_->LoadPassLevellData();
     hud_->_Start();
+    LayOutAroundBoard();
     goals_->InitTarget();
     boss_->Start();
 }
@@ -198,6 +200,26 @@ void LevelRun::OpenLosePanel() {
         Music(LevelMusic::Lose);
         context_.ui.OpenPanel(UIPanelType::Lose);
     }
+}
+
+void LevelRun::LayOutAroundBoard() {
+    BoardScene& scene = board();
+    if (scene.height() <= 0 || hud_ == nullptr)
+        return;
+    // The camera shows 2 × half-height world units over the canvas's 960 pixels.
+    const float halfHeight = scene.logic().scale.cameraHalfHeight;
+    if (halfHeight <= 0)
+        return;
+    const float pixelsPerUnit = UICanvas::kReferenceSize.y / (2 * halfHeight);
+    const float topRow = static_cast<float>(scene.height() - 1) * DataManager::CandySzie;
+    const float boardTop =
+        (scene.root().worldPosition().y + topRow + DataManager::CandySzie / 2) * pixelsPerUnit;
+    const std::optional<LevelHud::FreeBand> band = hud_->LayOutAbove(boardTop);
+    // The counters sit in the middle of the band left; the character and boss levels keep theirs,
+    // their figures stand on the counters' bar.
+    const LevelsType kind = level().levelTpye;
+    if (band && kind != LevelsType::WOLF && kind != LevelsType::TIGER)
+        goals_->bar().position.y = (band->top + band->bottom) / 2 / pixelsPerUnit;
 }
 
 void LevelRun::PlayLoseAnimation() {

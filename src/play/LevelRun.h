@@ -62,6 +62,9 @@ class LevelRun final {
 
     // The lose panel, by its panel type (also at once from a reshuffle that cannot succeed).
     void OpenLosePanel();
+    // The booster bar set just above the board and the goal counters in the band left above it, so
+    // no empty band opens on any board size and nothing covers the board.
+    void LayOutAroundBoard();
     // The main character's lose animation beside the goal counters, as the lose panel opens.
     void PlayLoseAnimation();
     const LoseCharacter* loseCharacter() const { return loseCharacter_.get(); }

@@ -3,8 +3,10 @@
 #include "board/BoardScene.h"
 #include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
+#include "board/Resolution.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
+#include "platform/Camera.h"
 #include "platform/DataError.h"
 #include "platform/Node.h"
 #include "platform/Services.h"
@@ -54,6 +56,22 @@ GameScene::~GameScene() {
     sceneUI_.reset();
 }
 
+void GameScene::placeBackdrop(Vec2 screen) {
+    // The valley behind the board, drawn first and covering the whole view of the board's camera.
+    Node& backdrop = world().createChild("Backdrop");
+    backdrop.picture = kBackdrop;
+    backdrop.sortingOrder = -1000;
+    backdrop.position = {BoardScene::kCentreLineX, 0, 0};
+    const float halfHeight =
+        Resolution::setScale(screen.x, screen.y, 9, 9, Camera::kDefaultHalfHeight, false).cameraHalfHeight;
+    const float ratio = screen.y > 0 ? screen.x / screen.y : 0;
+    constexpr float kUnitsPerPixel = DataManager::CandySzie / 96;
+    const float tall = 2 * halfHeight / (kBackdropSize.y * kUnitsPerPixel);
+    const float wide = 2 * halfHeight * ratio / (kBackdropSize.x * kUnitsPerPixel);
+    const float cover = std::max(tall, wide);
+    backdrop.scale = {cover, cover};
+}
+
 void GameScene::Load() {
     // The level's hint row goes with the level: a bad one stops it here, not as a blank panel later.
     HintPanel::LoadRow(game().data(), game().ui(), game().data().iSelectNowLv);
@@ -67,6 +85,7 @@ void GameScene::Load() {
     level->setText(std::move(label));
 
     const Vec2 screen = game().screenSize();
+    placeBackdrop(screen);
     board_ =
         std::make_unique<BoardScene>(BoardScene::Services{.data = game().data(),
                                                           .level = game().level(),

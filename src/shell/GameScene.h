@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "shell/Scene.h"
 
 #include <memory>
@@ -34,7 +35,12 @@ class GameScene final : public Scene {
     Guide* guide() const { return guide_.get(); }
     pandaSkill* panda() const { return panda_.get(); }
 
+    // The game screen's backdrop picture and its size in pixels.
+    static constexpr const char* kBackdrop = "Background/game";
+    static constexpr Vec2 kBackdropSize{540, 960};
+
   private:
+    void placeBackdrop(Vec2 screen);
     void startLevelRun();
     // The in-level boosters over the board, the level run and the display.
     void startBoosters();

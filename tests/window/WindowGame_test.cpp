@@ -104,9 +104,11 @@ TEST(WindowGame, TheGameScreenOfALevelShowsAFullBoardWithEveryPictureFound) {
     }
     EXPECT_GT(cells, 20);
     EXPECT_EQ(pieces, cells) << "a level's board starts full";
-    // Above the board lies the plain screen.
+    // Above the board lies the valley's backdrop: neither the bare screen nor a cell.
     const Vec2 top = cellCentre(board, board.height() + 2, 0);
-    EXPECT_FALSE(differs(readPixel(window.window().renderer(), top), background));
+    const Colour above = readPixel(window.window().renderer(), top);
+    EXPECT_TRUE(differs(above, background));
+    EXPECT_TRUE(differs(above, readPixel(renderer, boardPoint(board, -0.4f, -0.4f))));
     EXPECT_TRUE(window.renderer().missingPictures().empty()) << *window.renderer().missingPictures().begin();
 
     const std::filesystem::path folder = SUGARLANE_SCREENSHOT_DIR;

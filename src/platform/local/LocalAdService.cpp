@@ -3,7 +3,11 @@
 #include "platform/Input.h"
 #include "platform/Letterbox.h"
 #include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Tween.h"
+#include "platform/TweenRunner.h"
 
+#include <string>
 #include <utility>
 
 namespace sl {
@@ -35,10 +39,48 @@ LocalAdService::LocalAdService(Options options)
     video_ = &layout_.add(*root_, "Video", {}, kScreen, "UI/panel/mask");
     video_->visible = false;
     video_->sortingOrder = 2;
-    layout_.add(*video_, "Screen", {0, 0}, {480, 640}, "Background/title");
-    countdown_ = &layout_.add(*video_, "Countdown", {kScreen.x / 2 - 60, top - 60}, {80, 60});
-    countdown_->textSize = 40;
+    screen_ = &layout_.add(*video_, "Screen", {0, 0}, {480, 640}, "Background/title");
+    buildClip();
+    // The close button in the top-left corner, its countdown right beside it on a plate of its own.
     close_ = &layout_.add(*video_, "Close", {-kScreen.x / 2 + 60, top - 60}, kCloseSize, "UI/icon/close");
+    countdown_ = &layout_.add(*video_, "Countdown", {-kScreen.x / 2 + 60 + kCloseSize.x / 2 + 50, top - 60},
+                              {72, 56}, "UI/panel/toast");
+    countdown_->textSize = 36;
+}
+
+void LocalAdService::buildClip() {
+    // The advertisement's clip: candies hopping in a row under a turning colour bomb.
+    Node& bomb = layout_.add(*screen_, "Bomb", {0, 90}, {200, 200}, "Candy/G");
+    clip_.push_back(&bomb);
+    constexpr int kHoppers = 5;
+    for (int i = 0; i < kHoppers; ++i) {
+        const std::string picture = std::string("Candy/") + static_cast<char>('A' + i);
+        Node& candy = layout_.add(*screen_, "Candy" + std::to_string(i),
+                                  {static_cast<float>(i - kHoppers / 2) * 84.0f, -150}, {76, 76}, picture);
+        clip_.push_back(&candy);
+    }
+}
+
+void LocalAdService::playClip() {
+    TweenRunner& tweens = clock_.tweens();
+    for (Node* node : clip_)
+        tweens.kill(*node);
+    Node& bomb = *clip_.front();
+    bomb.rotation = 0;
+    bomb.scale = {1, 1};
+    tweens.play(bomb, Tween::of(TweenStep::rotateBy(-360, 2.0, Ease::Linear)).loops(-1, LoopMode::Continue));
+    tweens.play(bomb, Tween::of(TweenStep::scaleTo(1.15f, 0.5, Ease::InOutSine))
+                          .then(TweenStep::scaleTo(1.0f, 0.5, Ease::InOutSine))
+                          .loops(-1));
+    for (std::size_t i = 1; i < clip_.size(); ++i) {
+        Node& candy = *clip_[i];
+        candy.position.y = -150;
+        tweens.play(candy, Tween::of(TweenStep::moveY(-60, 0.3, Ease::OutQuad))
+                               .then(TweenStep::moveY(-150, 0.3, Ease::InQuad))
+                               .interval(0.4)
+                               .delay(0.12 * static_cast<double>(i))
+                               .loops(-1));
+    }
 }
 
 LocalAdService::~LocalAdService() = default;
@@ -68,6 +110,7 @@ void LocalAdService::showRewarded(const std::string& place) {
         place_ = place;
         pressedClose_ = false;
         video_->visible = true;
+        playClip();
         playing_ = sequences_.start(playVideo());
         return;
     }
@@ -91,6 +134,8 @@ void LocalAdService::closeVideo() {
 void LocalAdService::endVideo(bool completed) {
     const std::string place = std::exchange(place_, {});
     video_->visible = false;
+    for (Node* node : clip_)
+        clock_.tweens().kill(*node);
     pressedClose_ = false;
     if (!completed) {
         playing_.stop();

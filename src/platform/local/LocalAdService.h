@@ -85,6 +85,9 @@ class LocalAdService final : public AdService {
     int rewardsReported() const { return rewards_; }
 
   private:
+    void buildClip();
+    // Starts the clip's loops from their first pose.
+    void playClip();
     Sequence playVideo();
     void endVideo(bool completed);
 
@@ -95,6 +98,9 @@ class LocalAdService final : public AdService {
     std::unique_ptr<Node> root_;
     Node* banner_ = nullptr;
     Node* video_ = nullptr;
+    Node* screen_ = nullptr;
+    // The clip's moving pieces: the bomb first, then the hopping candies.
+    std::vector<Node*> clip_;
     Node* countdown_ = nullptr;
     Node* close_ = nullptr;
     OverlayLayout layout_;
