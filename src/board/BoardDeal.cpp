@@ -19,11 +19,28 @@ bool BoardDeal::AcceptFirstFill() {
     ++firstFillPlans_;
     if (scene_.passLevel().isWinFlag)
         return false;
+    const bool threeFree = firstFillPlans_ <= kThreeFreeDeals;
+    if (threeFree && fixedThree_)
+        return false;
     board_.Read(scene_);
     const StalemateSearch search(board_);
-    if (firstFillPlans_ <= kThreeFreeDeals && search.CheckThreeRemove())
+    if (threeFree && search.CheckThreeRemove()) {
+        if (firstFillPlans_ == 1)
+            fixedThree_ = FixedPiecesMakeThree();
         return false;
+    }
     return search.HasMove();
+}
+
+bool BoardDeal::FixedPiecesMakeThree() {
+    // Whatever the drawn cells hold, a three among the others stays.
+    SearchBoard fixed = board_;
+    const CandySpawner& candies = scene_.candies();
+    for (int row = 0; row < fixed.height(); ++row)
+        for (int col = 0; col < fixed.width(); ++col)
+            if (candies.FillDrawsKey(row, col))
+                fixed.place(row, col, SearchBoard::Piece{});
+    return StalemateSearch(fixed).CheckThreeRemove();
 }
 
 bool BoardDeal::HasColourToMatch() const {

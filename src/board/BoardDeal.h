@@ -60,12 +60,17 @@ class BoardDeal final {
 
   private:
     bool collectable(const CandyObj& piece, int row, int col) const;
+    // The plan read holds a ready-made three among the pieces every plan holds alike.
+    bool FixedPiecesMakeThree();
     void dealOnce();
     void enter(Deal& deal);
 
     BoardScene& scene_;
     SearchBoard board_;
     int firstFillPlans_ = 0;
+    // The first plan's three stands among the fixed pieces: the plans up to the 1000th are all
+    // turned down for it, so they are not judged again.
+    bool fixedThree_ = false;
     // The reshuffle's working lists, kept so that the trials allocate nothing.
     std::vector<Position> cells_;
     std::vector<CandyObj*> pieces_;

@@ -89,6 +89,8 @@ BoardKinds::BoardKinds(const DataManager& data) {
         kind.isDoorIn = row.key() == "I";
         kind.isDoorOut = row.key() == "O";
         kind.shutsOut = row.key() == "T" || row.key() == "T2" || row.key() == "X1" || row.key() == "X2";
+        kind.isChainStart = row.key() == "topQ";
+        kind.isCakePlate = row.key() == "S";
         return kind;
     });
     readRows(data.dDataGameBarrier, barriers_, [](const DataRow& row) {

@@ -60,6 +60,8 @@ struct TopKind {
     bool isDoorOut = false; // "O", a portal exit
     // "T", "T2", "X1", "X2": the piece under it is never matched and lines stop at it.
     bool shutsOut = false;
+    bool isChainStart = false; // "topQ", where a chain is checked from
+    bool isCakePlate = false;  // "S", which collects the cakes that reach it
 };
 
 // A GameBarrier row: a ground layer.

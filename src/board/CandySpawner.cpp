@@ -126,6 +126,10 @@ std::string CandySpawner::RandomCandy2(int x, int y, std::string_view mkey) {
     return randomKey(x, y, mkey, true);
 }
 
+bool CandySpawner::FillDrawsKey(int row, int col) const {
+    return objField(row, col, 0) == kNoneKey && objField(row, col, 3) == kNoneKey;
+}
+
 int CandySpawner::CandyInit() {
     const int height = scene_.height(), width = scene_.width();
     b_CandyObjArray = true;

@@ -37,6 +37,9 @@ class CandySpawner final {
     // Plans a whole first fill and, when it has no ready-made line and a move, creates it: 0. A plan
     // that fails (no colour fits a cell, or no move) is thrown away: 1, call again.
     int CandyInit();
+    // The first fill draws this cell's key at random (its "obj" text names neither a piece nor the
+    // key new pieces take): every other cell holds the same piece in every plan.
+    bool FillDrawsKey(int row, int col) const;
     // With an empty skey plans the cell and answers the planned key or "CreateError"; otherwise
     // creates piece skey there at once and answers "".
     std::string CandyInstantiate(int row, int col, const std::string& skey, CreateSkillType iCreateSkillType,

@@ -134,17 +134,17 @@ std::uint64_t GameLogic::NextBusyFrame(const DueFrames& due) const {
     if (input && input->isFingerHeld())
         return due.next();
     const PassLevel& level = scene_.passLevel();
-    const bool gatesOpen = !scene_.candies().CandyObjArray.empty() && !level.isWolfSkill && InputGatesOpen();
-    const bool lifted = input != nullptr; // the heartbeat notes the finger up
-    if (!gatesOpen) {
-        if (settled_ || (lifted && !fingerLifted_))
+    const bool lifted = input != nullptr;
+    if (!settled_) {
+        // The heartbeat only notes the finger up.
+        if (lifted && !fingerLifted_)
             return due.next();
-    } else if (settled_) {
-        // The input handler clears the drag it had.
-        if (fingerLifted_ || ishold || Pointer || Selected)
+    } else {
+        // Closed gates unsettle the board; open ones let the input handler clear the drag it had.
+        const bool gatesOpen =
+            !scene_.candies().CandyObjArray.empty() && !level.isWolfSkill && InputGatesOpen();
+        if (!gatesOpen || fingerLifted_ || ishold || Pointer || Selected)
             return due.next();
-    } else if (lifted && !fingerLifted_) {
-        return due.next();
     }
     if (!level.present || level.isRestChange)
         return DueFrames::kNever;

@@ -29,8 +29,6 @@ void scan(const BoardScene& scene, Visit&& visit) {
                 visit(*piece);
 }
 
-constexpr const char* kCakePlate = "S";
-
 // Marked by a pass or a blast, not yet carried out.
 bool marked(const CandyObj& piece) {
     return piece.candy.State == CandyState::CHANGE || piece.candy.State == CandyState::REMOVE;
@@ -63,8 +61,8 @@ void RemoveControlle::CheckRemove() {
             logic.isTouch = false;
             topBusy = true;
         }
-        chains = chains || top.top.Key == "topQ";
-        plates = plates || top.top.Key == kCakePlate;
+        chains = chains || top.kind->isChainStart;
+        plates = plates || top.kind->isCakePlate;
     });
     if (!topBusy) {
         logic.isTouch = true;
@@ -75,7 +73,7 @@ void RemoveControlle::CheckRemove() {
         const TopSpawner& tops = scene_.tops();
         for (int col = 0; chains && col < scene_.width(); ++col)
             for (int row = 0; row < scene_.height(); ++row)
-                if (const TopObj* top = tops.TopAt(row, col); top && top->top.Key == "topQ")
+                if (const TopObj* top = tops.TopAt(row, col); top && top->kind->isChainStart)
                     CheckHuaSuo(row, col);
     }
     scene_.candies().CandyObjArray.forEach([](CandyObj& piece) { piece.candy.isProtect = false; });
@@ -154,8 +152,7 @@ void RemoveControlle::Check() {
     scene_.candies().CandyObjArray.forEach(
         [&](const CandyObj& piece) { marksWaiting = marksWaiting || marked(piece); });
     bool plates = false;
-    scene_.tops().TopObjArray.forEach(
-        [&](const TopObj& top) { plates = plates || top.top.Key == kCakePlate; });
+    scene_.tops().TopObjArray.forEach([&](const TopObj& top) { plates = plates || top.kind->isCakePlate; });
     pass(marksWaiting, plates);
 }
 
@@ -178,7 +175,7 @@ void RemoveControlle::pass(bool marksWaiting, bool plates) {
             if (piece.candy.Key != "DG" || piece.candy.State != CandyState::NONE)
                 return;
             const TopObj* top = tops.TopAt(piece.candy.Position.r(), piece.candy.Position.c());
-            if (top && top->top.Key == kCakePlate)
+            if (top && top->kind->isCakePlate)
                 piece.Destroy();
         });
     if (removed)

@@ -14,6 +14,7 @@ namespace sl {
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr double kNearMargin = 1e-3;
 
 // Lets advance() notice that a callback destroyed the player.
 struct DestroyedFlag {
@@ -151,7 +152,7 @@ bool ClipPlayer::stepsAt(double now) const {
     return nextEvent_ < events.size() && events[nextEvent_].time <= within + kTimeEpsilon;
 }
 
-std::uint64_t ClipPlayer::nextDueFrame(const DueFrames& due) const {
+std::uint64_t ClipPlayer::nextDueFrame(const DueFrames& due, std::uint64_t soonest) const {
     if (!clip_ || (loop_ && clip_->length <= kTimeEpsilon))
         return due.next();
     const auto& events = clip_->events;
@@ -159,7 +160,10 @@ std::uint64_t ClipPlayer::nextDueFrame(const DueFrames& due) const {
     double near = roundStart + clip_->length;
     if (nextEvent_ < events.size())
         near = std::min(near, roundStart + events[nextEvent_].time);
-    return due.first(near, [this](double now) { return stepsAt(now); });
+    // Not before the soonest found, with a margin for the rounding of the rough time.
+    if (soonest != DueFrames::kNever && near - kNearMargin > due.timeAt(soonest))
+        return soonest;
+    return std::min(soonest, due.first(near, [this](double now) { return stepsAt(now); }));
 }
 
 bool ClipPlayer::fire(const std::string& event, bool& destroyed) {

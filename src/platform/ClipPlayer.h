@@ -62,7 +62,8 @@ class ClipPlayer final {
     void advance();
     // Between frames: the first coming frame at which advance() raises an event, starts a round or
     // ends the clip.
-    std::uint64_t nextDueFrame(const DueFrames& due) const;
+    // `soonest` is the soonest frame found so far (kept when this player is not due before it).
+    std::uint64_t nextDueFrame(const DueFrames& due, std::uint64_t soonest) const;
     bool stepsAt(double now) const;
     bool fire(const std::string& event, bool& destroyed);
     void complete();

@@ -44,7 +44,7 @@ std::uint64_t ClipRunner::nextDueFrame(const DueFrames& due) const {
     std::uint64_t soonest = DueFrames::kNever;
     for (const ClipPlayer* player : players_) {
         if (player)
-            soonest = std::min(soonest, player->nextDueFrame(due));
+            soonest = player->nextDueFrame(due, soonest);
         if (soonest == due.next())
             break;
     }
