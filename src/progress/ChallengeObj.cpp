@@ -13,7 +13,7 @@ namespace sl {
 
 namespace {
 
-constexpr float kBarWidth = 200;
+constexpr float kBarWidth = 130;
 
 } // namespace
 

@@ -3,9 +3,13 @@
 // its rim), and no two texts of a panel run into each other.
 #include "data/DataManager.h"
 #include "data/DataTable.h"
+#include "data/DbKeys.h"
 #include "platform/Node.h"
+#include "platform/SettingsStore.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "progress/ChallengePanel.h"
+#include "progress/ChallengeRules.h"
 #include "shell/Game.h"
 #include "shell/LanguageSettings.h"
 #include "shell/Scene.h"
@@ -229,6 +233,26 @@ TEST_F(PanelTexts, TheReadyBannerPauseAndConfirmations) {
     checkPanel(UIPanelType::Pause, "pause");
     checkPanel(UIPanelType::Exit, "leave");
     checkPanel(UIPanelType::GameQuit, "quit");
+}
+
+TEST_F(PanelTexts, TheDailyTasksWithEveryTaskAndTheRatePrompt) {
+    // Three tasks with three, two and one reward lines; every title is tried in the first entry.
+    SettingsStore& store = game().store();
+    for (int slot = 1; slot <= 3; ++slot)
+        store.setInt(DbKeys::DB_ChallengeID(slot), slot == 1 ? 1 : slot == 2 ? 8 : 13);
+    checkPanel(UIPanelType::Challenge, "daily_tasks", [](BasePanel& panel, const auto& check) {
+        auto& tasks = dynamic_cast<ChallengePanel&>(panel);
+        for (int id = 1; id <= 20; ++id) {
+            tasks.detail.objs[0].Title_Text->setText(
+                game().language().GetText(game().tasks().Task(id)->title));
+            check("task" + std::to_string(id));
+        }
+        for (auto& obj : tasks.detail.objs)
+            obj.node->visible = false;
+        tasks.detail.NoTask->visible = true;
+        check("no_tasks");
+    });
+    checkPanel(UIPanelType::RateUs, "rate_prompt");
 }
 
 // A sound switch is one picture with its knob drawn in: nothing else is drawn on it, and its label
