@@ -1,20 +1,21 @@
 #include "progress/RateUsPanel.h"
 
 #include "data/DataManager.h"
+#include "data/DbKeyStore.h"
 #include "data/DbKeys.h"
 #include "ui/Text.h"
 #include "ui/UI.h"
 
 namespace sl {
 
-bool RateUsPanel::Rated(const DataManager& data) {
-    return data.GetDBKey(DbKeys::DB_Google_Score, 0) == 1;
+bool RateUsPanel::Rated(const DbKeyStore& db) {
+    return db.GetDBKey(DbKeys::DB_Google_Score, 0) == 1;
 }
 
-bool RateUsPanel::Due(int passedLevel, const DataManager& data) {
+bool RateUsPanel::Due(int passedLevel, const DbKeyStore& db) {
     if (passedLevel <= 0)
         return false;
-    return (passedLevel == kFirstLevel && !Rated(data)) || passedLevel % kEveryLevels == 0;
+    return (passedLevel == kFirstLevel && !Rated(db)) || passedLevel % kEveryLevels == 0;
 }
 
 RateUsPanel::RateUsPanel(Services services) : services_(std::move(services)) {}

@@ -8,6 +8,7 @@
 namespace sl {
 
 class DataManager;
+class DbKeyStore;
 
 // The rate prompt (panel type RateUs), queued by the map at fixed levels: the rate button opens the
 // game's own page once and remembers that the player went there ("DB_Google_Score"); either button
@@ -22,9 +23,9 @@ class RateUsPanel final : public RateUsPanelBase {
     // the page already) or a multiple of 40.
     static constexpr int kFirstLevel = 20;
     static constexpr int kEveryLevels = 40;
-    static bool Due(int passedLevel, const DataManager& data);
+    static bool Due(int passedLevel, const DbKeyStore& db);
     // The player went to the game's page from the prompt (the game's `rate` is its opposite).
-    static bool Rated(const DataManager& data);
+    static bool Rated(const DbKeyStore& db);
 
     struct Services {
         DataManager& data;

@@ -125,7 +125,7 @@ TEST_F(TaskPanels, TheRateButtonOpensTheGamesPageOnceAndRemembersIt) {
     onMap({});
     auto* pages = dynamic_cast<RecordingWebPages*>(game->services().pages.get());
     ASSERT_NE(pages, nullptr);
-    EXPECT_TRUE(RateUsPanel::Due(20, game->data()));
+    EXPECT_TRUE(RateUsPanel::Due(20, game->data().DB()));
 
     game->ui().OpenPanel(UIPanelType::RateUs);
     seconds(1);
@@ -153,7 +153,7 @@ TEST_F(TaskPanels, TheRateButtonOpensTheGamesPageOnceAndRemembersIt) {
         bool due;
     };
     for (const Case c : {Case{20, false}, Case{19, false}, Case{40, true}, Case{80, true}, Case{0, false}})
-        EXPECT_EQ(RateUsPanel::Due(c.passed, game->data()), c.due) << c.passed;
+        EXPECT_EQ(RateUsPanel::Due(c.passed, game->data().DB()), c.due) << c.passed;
 }
 
 } // namespace
