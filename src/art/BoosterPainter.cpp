@@ -155,9 +155,10 @@ bool BoosterPainter::drawItem(Canvas& canvas, std::string_view name, Vec2 c, flo
 }
 
 std::optional<Image> BoosterPainter::reward(int itemId) {
-    static const std::array<std::string_view, 13> items{
-        "spoon",          "shuffle", "brush", "dropper", "cream",      "coins",     "heart",
-        "heart_infinite", "plus5",   "line",  "bomb",    "heart_plus", "heart_five"};
+    // 14 is an hour of infinite lives, shown by the shop's one-hour pack.
+    static const std::array<std::string_view, 14> items{
+        "spoon",          "shuffle", "brush", "dropper", "cream",      "coins",      "heart",
+        "heart_infinite", "plus5",   "line",  "bomb",    "heart_plus", "heart_five", "heart_infinite"};
     if (itemId < kFirstReward || itemId > kLastReward) {
         return std::nullopt;
     }
@@ -172,6 +173,9 @@ std::optional<Image> BoosterPainter::reward(int itemId) {
                 s * 0.1f);
     if (!drawItem(canvas, item, c, s)) {
         IconPainter::drawIcon(canvas, item, c, s);
+    }
+    if (itemId == kOneHour) {
+        IconPainter::drawIcon(canvas, "clock", {c.x + s * 0.28f, c.y + s * 0.28f}, s * 0.42f);
     }
     return canvas.toImage();
 }

@@ -17,6 +17,7 @@
 #include "art/PanelPainter.h"
 #include "art/ParticlePainter.h"
 #include "art/PiecePainter.h"
+#include "art/ShopPainter.h"
 #include "art/SpecialPainter.h"
 #include "art/TopPainter.h"
 #include "art/TransferPainter.h"
@@ -194,6 +195,9 @@ PictureLibrary::PictureLibrary() {
     alias("UI/guide/skip", "UI/button/yellow");
     alias("UI/hud/panda_track", "UI/hud/score_track");
     alias("UI/hud/panda_fill", "UI/hud/score_fill");
+    for (std::string_view name : ShopPainter::names()) {
+        add("UI/shop/" + text(name), [n = text(name)] { return ShopPainter::draw(n); });
+    }
     for (std::string_view name : WheelPainter::names()) {
         add("UI/" + text(name), [n = text(name)] { return WheelPainter::draw(n); });
     }

@@ -18,25 +18,8 @@ BuySkillPanel::~BuySkillPanel() {
 }
 
 int BuySkillPanel::PriceOf(Put_SkillType type) {
-    switch (type) {
-    case Put_SkillType::skill_spoon:
-        return 60;
-    case Put_SkillType::skill_dropper:
-        return 150;
-    case Put_SkillType::skill_brush:
-        return 90;
-    case Put_SkillType::skill_xipai:
-        return 30;
-    case Put_SkillType::skill_cream:
-        return 130;
-    case Put_SkillType::play1:
-    case Put_SkillType::play2:
-        return 50;
-    case Put_SkillType::play3:
-        return 120;
-    default:
-        return 0;
-    }
+    const BoosterInfo* booster = boosterOf(type);
+    return booster ? booster->packPrice : 0;
 }
 
 void BuySkillPanel::InitUI() {

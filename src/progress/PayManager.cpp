@@ -7,9 +7,11 @@
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/PurchaseService.h"
+#include "progress/MapRewards.h"
 #include "progress/UserManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace sl {
 
@@ -34,6 +36,12 @@ PayManager::PayManager(DataManager& data, LevelManager& level, UserManager& user
     : data_(data), level_(level), user_(user), ads_(ads), clock_(clock), hooks_(std::move(hooks)),
       orders_(data.DB()) {
     listenToAds();
+    // The map's free video grants the next catalogue reward wherever the map is up.
+    SetVideoReward("AdFree", [this] {
+        NextCatalogueReward();
+        if (map_.LoadAdNeedTime)
+            map_.LoadAdNeedTime();
+    });
     pay = this;
 }
 
@@ -109,8 +117,7 @@ void PayManager::VideoCallBack(const std::string& place) {
     }
     const auto found = rewards_.find(place);
     if (found == rewards_.end()) {
-        // pending: the shop ("buyGold") and the map ("AdFree") register the next catalogue reward,
-        // and the lottery its paid spin, with SetVideoReward.
+        // The screen that grants it has closed (the shop, the lottery) or is not up.
         Log::get().warn("no reward is given for a video at \"{}\"", place);
         return;
     }
@@ -118,6 +125,34 @@ void PayManager::VideoCallBack(const std::string& place) {
     // A copy: the grant may replace its own registration.
     const std::function<void()> grant = found->second;
     grant();
+}
+
+int PayManager::NextCatalogueReward() {
+    constexpr int kRows = 9;
+    const DataTable& table = data_.dDataAwardCatalogue;
+    int row = data_.GetDBKey(DbKeys::db_AwardCatalogueNumber, 0) + 1;
+    if (row > kRows)
+        row = 1;
+    const std::string key = std::to_string(row);
+    int id = 0;
+    int count = 0;
+    const std::string idText = table.get(key, "icon");
+    const std::string countText = table.get(key, "inumber1");
+    std::from_chars(idText.data(), idText.data() + idText.size(), id);
+    std::from_chars(countText.data(), countText.data() + countText.size(), count);
+    if (id <= 0 || count == 0) {
+        Log::get().error("Data/AwardCatalogue row {}: no reward item to give", row);
+        return 0;
+    }
+    bool granted = false;
+    data_.DB().store().transaction([&] {
+        data_.SaveDBKey(DbKeys::db_AwardCatalogueNumber, row);
+        granted = MapRewards::SendReward(user_, data_.DB(), id, count, hooks_.playSound);
+        user_.SetAdCoolingTime();
+    });
+    if (granted)
+        showProp({id}, {count});
+    return row;
 }
 
 void PayManager::countVideo() {

@@ -55,6 +55,8 @@ class PayManager final {
         std::function<void(int gold)> goldFlight;
         std::function<void(int lives)> livesFlight;
         std::function<void()> refreshCounters;
+        // The map's free-video button after an "AdFree" grant (LevelSceneUI.LoadAdNeedTime).
+        std::function<void()> LoadAdNeedTime;
     };
 
     using VideoListener = std::function<void(const std::string& place)>;
@@ -80,6 +82,11 @@ class PayManager final {
     // "winPlay" (the win screen's bonus), and those of the shop, the map and the lottery. A later
     // registration for a place replaces the earlier one; an empty function removes it.
     void SetVideoReward(const std::string& place, std::function<void()> grant);
+    // The free videos' reward (the shop's "buyGold", the map's "AdFree"): the catalogue row after the
+    // last one given (9 is followed by 1), granted as the map grants rewards and shown on the reward
+    // display, then the cool-down of that row. The row, the reward and the cool-down are one write.
+    // The row given; 0 when the catalogue row cannot be used.
+    int NextCatalogueReward();
     // Videos that granted their reward today ("FB_videonum" + today).
     int VideosToday() const;
 

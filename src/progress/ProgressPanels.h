@@ -21,7 +21,7 @@ struct ProgressPanelContext {
 };
 
 // Start-up registers the panels of this room on the panel stack: the lives panel (BuyLives) and the
-// gold shop (BuyGold).
+// gold shop (BuyGold, without the store and videos until registerDailyPanels).
 void registerProgressPanels(UI& ui, const ProgressPanelContext& context);
 
 // What the daily sign-in and the prize wheel need beside that: the game rules' random source (the
@@ -31,10 +31,14 @@ struct DailyPanelContext {
     Random& random;
     PayManager* pay = nullptr;
     std::function<void(const std::string& key)> playSound;
+    // The level's booster counters are redrawn (the shop left during a level).
+    std::function<void()> refreshLevelBoosters;
 };
 
-// Start-up registers the daily panels once the video dispatcher exists: the sign-in (Sign) and the
-// prize wheel (Lottery).
+// Start-up registers the daily panels once the video dispatcher exists: the sign-in (Sign), the
+// prize wheel (Lottery), the gold shop with the store and its free video (BuyGold) and its offer
+// confirmation (ReadBuy), the backpack (BeiBao), the video reward list (AwardCatalogue) and the
+// new-booster notice (FreeDrops).
 void registerDailyPanels(UI& ui, const DailyPanelContext& context);
 
 class ChallengeRules;

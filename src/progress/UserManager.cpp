@@ -245,6 +245,19 @@ bool UserManager::DelLove5() {
     return takeOne(DbKeys::Love5);
 }
 
+// --- Second currency ---
+
+int UserManager::GetcnGb() const {
+    return db_.GetDBKey(DbKeys::DB_CNGBCount, 0);
+}
+
+bool UserManager::UsecnGb(int n) {
+    if (GetcnGb() < n)
+        return false;
+    db_.AddDBKey(DbKeys::DB_CNGBCount, -n);
+    return true;
+}
+
 // --- Free-video cool-down ---
 
 void UserManager::SetAdCoolingTime() {

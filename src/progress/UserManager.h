@@ -102,6 +102,11 @@ class UserManager final {
     bool DelLove1();
     bool DelLove5();
 
+    // --- Second currency ("DB_CNGBCount"; nothing in the shop grants it) ---
+    int GetcnGb() const;
+    // Spends n; refused (false, nothing changes) with fewer held.
+    bool UsecnGb(int n);
+
     // --- Free-video cool-down ---
     void SetAdCoolingTime();
     int GetAdNeedTime() const;

@@ -245,7 +245,12 @@ void Game::createPlayer() {
         *ui_, DailyPanelContext{.progress = {*data_, *user_, *deviceClock_},
                                 .random = randoms_.rules,
                                 .pay = pay_.get(),
-                                .playSound = [this](const std::string& key) { sound_->playNow(key); }});
+                                .playSound = [this](const std::string& key) { sound_->playNow(key); },
+                                .refreshLevelBoosters =
+                                    [] {
+                                        if (GamePanelUI::action)
+                                            GamePanelUI::action->ResetSkillIconAll();
+                                    }});
     createTasks();
     createLevelPanels();
 }

@@ -97,7 +97,7 @@ TEST(PictureQuality, UnknownNamesHaveNoPicture) {
     for (const char* name :
          {"", "Candy/", "Candy/Z", "Candy/A/skill/0", "Candy/A/skill/18", "Candy/QP/segment/9", "Top/Q",
           "Sub/N/0", "Cell/2", "Corner/3_0", "Corner/0_4", "Img/ShowIcon/boosters_icon_0",
-          "Img/ShowIcon/boosters_icon_14", "Effect/ring/8", "UI/icon/nothing", "candy/A"}) {
+          "Img/ShowIcon/boosters_icon_15", "Effect/ring/8", "UI/icon/nothing", "candy/A"}) {
         EXPECT_FALSE(library().contains(name)) << name;
         EXPECT_FALSE(drawPicture(name)) << name;
     }

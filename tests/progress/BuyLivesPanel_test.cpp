@@ -80,7 +80,7 @@ TEST_F(BuyLivesPanelTest, FiftyNineGoldOpensTheShopSixtyRefillsAndThePanelCloses
     EXPECT_EQ(user->getPower(), 3);
     frames.advanceSeconds(1);
     BasePanel& shop = *ui.Top();
-    EXPECT_EQ(text(shop, "bg_ft/GoldNum"), "59");
+    EXPECT_EQ(text(shop, "bg_ft/Gold/GoldNum"), "59");
     EXPECT_EQ(text(shop, "bg_ft/TitleBar/Title"), "[Shop_Title]");
 
     // The shop closes: the lives panel is in front again and closes itself, the mask with it.
