@@ -37,6 +37,9 @@ class CommandReport final {
     int print(int code) const;
     // Adds the reason the game refused and prints: exit code 1.
     int refused(const std::string& reason);
+    bool json() const { return json_; }
+    // A line "key: text" of the plain report (a JSON report takes the same as a field).
+    void line(const std::string& key, const std::string& text) { out_[key] = text; }
 
   private:
     bool json_;

@@ -1,15 +1,18 @@
 // The game without a window: the same rules on a fixed frame step, for tests, benchmarks and
 // simulated players.
+#include "BackpackCommand.h"
 #include "BotCommand.h"
 #include "GenerateCommand.h"
 #include "LoadCommand.h"
 #include "PlayCommand.h"
 #include "ReportCommand.h"
 #include "SaveCommand.h"
+#include "ShopCommand.h"
 #include "SignCommand.h"
 #include "SpinCommand.h"
 #include "TasksCommand.h"
 #include "ValidateCommand.h"
+#include "VideoCommand.h"
 #include "common/LaunchOptions.h"
 #include "platform/Log.h"
 
@@ -27,6 +30,9 @@ int main(int argc, char** argv) {
     sl::addPlayCommand(app, options);
     sl::addSignCommand(app, options);
     sl::addSpinCommand(app, options);
+    sl::addShopCommand(app, options);
+    sl::addBackpackCommand(app, options);
+    sl::addVideoCommand(app, options);
     sl::addTasksCommand(app, options);
     sl::addValidateCommand(app, options);
     sl::addBotCommand(app, options);

@@ -69,7 +69,8 @@ void LocalStore::Stock(LocalPurchaseService& store, const DataManager& data,
                        const LanguageSettings& language) {
     std::vector<LocalPurchaseService::Product> products;
     for (const auto& row : data.dDataPayGold)
-        products.push_back({row.key(), row.get("GooglePay"), row.get("money")});
+        if (!row.get("GooglePay").empty())
+            products.push_back({row.key(), row.get("GooglePay"), row.get("money")});
     store.setProducts(std::move(products));
     store.setPriceStyle(styleOf(language.Language));
     store.setDescribe([&data, &language, &store](const std::string& key) {
