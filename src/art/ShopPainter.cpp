@@ -15,8 +15,8 @@ namespace sl::art {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kNames{"pack_0", "pack_1", "pack_2",  "pack_3",
-                                                 "pack_4", "pack_5", "adsfree", "sale"};
+constexpr std::array<std::string_view, 9> kNames{"pack_0", "pack_1",  "pack_2", "pack_3", "pack_4",
+                                                 "pack_5", "adsfree", "sale",   "mark"};
 
 // A heap of coins that grows with the pack: 1, 2, 3, 5, 7 and 9 coins, the bottom row widest.
 void pack(Canvas& canvas, int index) {
@@ -63,6 +63,16 @@ void saleBadge(Canvas& canvas) {
                 Color::hex(0xFFE07A));
 }
 
+// The frame around the item chosen or the reward coming next: a gold outline with a soft glow.
+void mark(Canvas& canvas) {
+    const float s = static_cast<float>(ShopPainter::kSize);
+    const Vec2 c = canvas.centre();
+    canvas.fill(Stroke<RoundRect>{RoundRect{c, s * 0.46f, s * 0.46f, s * 0.12f}, s * 0.05f},
+                Color::hex(0xFFD23F).withAlpha(0.45f));
+    canvas.fill(Stroke<RoundRect>{RoundRect{c, s * 0.44f, s * 0.44f, s * 0.11f}, s * 0.025f},
+                Color::hex(0xF5A300));
+}
+
 } // namespace
 
 std::span<const std::string_view> ShopPainter::names() {
@@ -83,6 +93,10 @@ std::optional<Image> ShopPainter::draw(std::string_view name) {
     }
     if (name == "sale") {
         saleBadge(canvas);
+        return canvas.toImage();
+    }
+    if (name == "mark") {
+        mark(canvas);
         return canvas.toImage();
     }
     return std::nullopt;

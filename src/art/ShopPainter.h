@@ -9,7 +9,7 @@
 namespace sl::art {
 
 // The gold shop's pictures ("UI/shop/" + name): the six gold packs from a coin to a heap
-// ("pack_0" … "pack_5"), the ads-free product and the sale badge.
+// ("pack_0" … "pack_5"), the ads-free product, the sale badge and the frame of a chosen item ("mark").
 class ShopPainter {
   public:
     static constexpr int kSize = 128;

@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/UI.h"
 
+#include <ctime>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -35,8 +36,9 @@ class ShopWindow : public WindowDriver, public ::testing::WithParamInterface<con
                            store.setInt(DbKeys::Love1, 2);
                            store.setInt(DbKeys::Love5, 1);
                            store.setInt(DbKeys::skill_brush, 2);
-                           store.setString(DbKeys::DB_Skill_Count_Time_(1),
-                                           TimedBoosters::append("", 2'000'000'000));
+                           store.setString(
+                               DbKeys::DB_Skill_Count_Time_(1),
+                               TimedBoosters::append("", static_cast<int>(std::time(nullptr)) + 7200));
                        },
                        {.seed = 5, .language = GetParam()}) {}
 
