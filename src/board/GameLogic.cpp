@@ -1,6 +1,7 @@
 #include "board/GameLogic.h"
 
 #include "board/BarrierObj.h"
+#include "board/BoardInvariants.h"
 #include "board/BoardScene.h"
 #include "board/CandySpawner.h"
 #include "board/DropController.h"
@@ -92,6 +93,7 @@ void GameLogic::SettleStep() {
     const DataManager& data = scene_.data();
     if (!data.isPlayDebug && !data.isPanda)
         scene_.remove().CheckRemove();
+    BoardInvariants::Enforce(scene_);
 }
 
 void GameLogic::Update() {
