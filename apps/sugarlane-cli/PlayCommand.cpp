@@ -1,7 +1,6 @@
 #include "PlayCommand.h"
 
 #include "LevelChoice.h"
-#include "LevelOutcome.h"
 #include "RunAndExit.h"
 #include "board/BoardDriver.h"
 #include "board/BoardScene.h"
@@ -25,6 +24,7 @@
 #include "progress/UserManager.h"
 #include "shell/Game.h"
 #include "shell/HeadlessGame.h"
+#include "shell/LevelOutcome.h"
 #include "ui/UI.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "SimulatedPlayer.h"
 
-#include "LevelOutcome.h"
 #include "Lookahead.h"
 #include "board/BoardDriver.h"
 #include "board/BoardScene.h"
@@ -12,6 +11,7 @@
 #include "platform/headless/ScriptedAds.h"
 #include "play/LoseBuyStepPanelScript.h"
 #include "shell/HeadlessGame.h"
+#include "shell/LevelOutcome.h"
 
 #include <optional>
 

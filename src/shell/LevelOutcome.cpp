@@ -1,4 +1,4 @@
-#include "LevelOutcome.h"
+#include "shell/LevelOutcome.h"
 
 #include "board/BoardScene.h"
 #include "play/LevelRun.h"
