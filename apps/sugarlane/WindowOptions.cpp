@@ -1,6 +1,7 @@
 #include "WindowOptions.h"
 
 #include "platform/WebPageOpener.h"
+#include "platform/sdl/SdlQuestion.h"
 #include "shell/LanguageType.h"
 
 #include <charconv>
@@ -108,6 +109,11 @@ WindowGame::Options WindowOptions::toRun() const {
     run.width = width;
     run.height = height;
     run.gamePage = gamePage;
+    // A player at the window is asked about a damaged save; a screenshot run just refuses it.
+    if (screenshot.empty())
+        run.askFreshStart = [](const DamagedSaveOffer& offer) {
+            return SdlQuestion::ask(offer.title, offer.text, offer.freshStart, offer.quit);
+        };
     return run;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 
@@ -13,5 +14,8 @@ namespace sl::SaveFileCheck {
 // database without tables is a new save (as one is before its first write); one with tables is ours
 // only when it holds the settings table of our shape and nothing else.
 std::optional<std::string> problem(sqlite3* db);
+
+// How every problem of a damaged save begins, here and in StoreFailure's words for a broken page.
+inline constexpr std::string_view kDamaged = "the save is damaged";
 
 } // namespace sl::SaveFileCheck

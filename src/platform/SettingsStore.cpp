@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -35,10 +37,35 @@ int exec(sqlite3* db, const char* sql) {
     if (logWasBeside)
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db);
+    if (problem.starts_with(SaveFileCheck::kDamaged))
+        throw SettingsStore::Damaged(name, "", problem + "; it was left untouched");
     throw DataError(name, "", problem + "; it was left untouched");
 }
 
 } // namespace
+
+std::filesystem::path SettingsStore::setAside(const std::filesystem::path& file, std::int64_t unixTime) {
+    const std::time_t time = static_cast<std::time_t>(unixTime);
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &utc);
+    const std::string base = file.string() + ".damaged-" + stamp;
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec) || std::filesystem::exists(aside + "-wal", ec); ++n)
+        aside = base + "-" + std::to_string(n);
+    // The log first: a save without its log is still a save (older), a log without its save is not.
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const std::string from = file.string() + suffix;
+        if (!std::filesystem::exists(from, ec))
+            continue;
+        if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0)
+            throw DataError(file.string(), "",
+                            "cannot be set aside: " + StoreFailure::describeSystemError(errno));
+    }
+    return aside;
+}
 
 std::filesystem::path SettingsStore::defaultPath() {
     std::filesystem::path base;

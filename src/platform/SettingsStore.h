@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/DataError.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -39,8 +42,15 @@ class SettingsStore final {
     };
 
     // Opens (or creates, mode 0600) the store file. A file that is not a store, a damaged store, or
-    // one that cannot be written is reported with a DataError saying which, and left untouched.
+    // one that cannot be written is reported with a DataError saying which, and left untouched; a
+    // damaged one with a Damaged, which the window answers with the offer of a fresh start.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
+    class Damaged;
+    // Moves a save out of the way without deleting anything: the file (and its write-ahead log
+    // beside it) is renamed to "<name>.damaged-YYYY-MM-DD-HHMMSS" for the UTC time given (with
+    // "-2", "-3"... when that name is taken) and the new name returned. A rename that fails is a
+    // DataError, and the file stays where it was.
+    static std::filesystem::path setAside(const std::filesystem::path& file, std::int64_t unixTime);
     // A store that lives in memory only (tests, throwaway runs).
     static std::unique_ptr<SettingsStore> openInMemory();
     // $XDG_DATA_HOME/sugarlane/save.db, or ~/.local/share/sugarlane/save.db.
@@ -93,6 +103,12 @@ class SettingsStore final {
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     int openGroups_ = 0;
+};
+
+// A save refused because it is damaged (its check failed, or a page is broken).
+class SettingsStore::Damaged final : public DataError {
+  public:
+    using DataError::DataError;
 };
 
 } // namespace sl

@@ -31,6 +31,7 @@
 #include "window/DragPlayer.h"
 #include "window/GameView.h"
 
+#include <ctime>
 #include <iostream>
 
 namespace sl {
@@ -53,8 +54,7 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     Game::Options game;
     if (!options_.dataDir.empty())
         game.dataDir = options_.dataDir;
-    game.store =
-        options_.savePath.empty() ? SettingsStore::openInMemory() : SettingsStore::open(options_.savePath);
+    game.store = openSave();
     auto audio = std::make_unique<SdlAudio>(artSounds());
     audio_ = audio.get();
     game.services.audio = std::move(audio);
@@ -93,6 +93,24 @@ WindowGame::WindowGame(Options options) : options_(std::move(options)) {
     drags_ = std::make_unique<DragPlayer>(*window_, options_.drags);
     game_->inputFeed = [this](Input&) { onInputPhase(); };
     game_->clock().setDraw([this] { view_->draw(); });
+}
+
+std::unique_ptr<SettingsStore> WindowGame::openSave() const {
+    if (options_.savePath.empty())
+        return SettingsStore::openInMemory();
+    try {
+        return SettingsStore::open(options_.savePath);
+    } catch (const SettingsStore::Damaged& damaged) {
+        if (!options_.askFreshStart || !options_.askFreshStart(DamagedSaveOffer::For(
+                                           options_.dataDir, options_.language, damaged.what())))
+            throw;
+        const std::int64_t now =
+            options_.now ? options_.now() : static_cast<std::int64_t>(std::time(nullptr));
+        const std::filesystem::path aside = SettingsStore::setAside(options_.savePath, now);
+        Log::get().warn("the damaged save {} is kept as {}; the game starts afresh",
+                        options_.savePath.string(), aside.string());
+        return SettingsStore::open(options_.savePath);
+    }
 }
 
 WindowGame::~WindowGame() {

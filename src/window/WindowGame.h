@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/WebPageOpener.h"
+#include "window/DamagedSaveOffer.h"
 #include "window/ScriptedDrag.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -27,6 +29,7 @@ class SdlInput;
 class SdlRenderer;
 class SdlSystem;
 class SdlWindow;
+class SettingsStore;
 
 // The game in a window: SDL's window, renderer, input and mixer around one Game, driven in real time
 // until the window closes, or, for a screenshot, on the fixed step with SDL's offscreen driver until
@@ -63,10 +66,17 @@ class WindowGame final {
         // The game's own page, which the rate prompt opens in the desktop's browser (a screenshot or
         // offscreen run only records it).
         std::string gamePage = std::string(kDefaultGamePage);
+        // Asks the player whether to start afresh when the save is damaged: true sets the damaged
+        // file aside under a dated name and starts on a new save. Unset, a damaged save is refused
+        // like any other that cannot be used (screenshots, tests).
+        std::function<bool(const DamagedSaveOffer&)> askFreshStart;
+        // The device's time in seconds since 1970, for the set-aside file's name.
+        std::function<std::int64_t()> now;
     };
 
     // Opens the window and the save and builds the game (not started). Throws DataError for a save or
-    // data that cannot be used and SdlError when there is no window to be had.
+    // data that cannot be used (a damaged save only when the player declines a fresh start) and
+    // SdlError when there is no window to be had.
     explicit WindowGame(Options options);
     ~WindowGame();
     WindowGame(const WindowGame&) = delete;
@@ -96,6 +106,7 @@ class WindowGame final {
     void printBoard(std::ostream& out) const;
 
   private:
+    std::unique_ptr<SettingsStore> openSave() const;
     void onInputPhase();
     void videoFrame();
     void purchaseFrame();

@@ -243,10 +243,31 @@ TEST_F(SettingsStoreFile, ADamagedSaveIsRefusedAndLeftUntouched) {
         } catch (const DataError& e) {
             EXPECT_NE(std::string(e.what()).find(path_.string()), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+            EXPECT_NE(dynamic_cast<const SettingsStore::Damaged*>(&e), nullptr)
+                << damage.what << ": the window offers a fresh start for a damaged save only";
         }
         EXPECT_EQ(fileBytes(path_), damage.bytes) << damage.what;
         EXPECT_FALSE(std::filesystem::exists(path_.string() + "-wal")) << damage.what;
     }
+}
+
+TEST_F(SettingsStoreFile, ASaveSetAsideKeepsEveryByteUnderADatedNameAndNeverOverwritesOne) {
+    std::filesystem::create_directories(path_.parent_path());
+    { std::ofstream(path_, std::ios::binary) << "first"; }
+    { std::ofstream(path_.string() + "-wal", std::ios::binary) << "its log"; }
+    const std::int64_t noon = 1'798'891'200; // 2027-01-02 12:00:00 UTC
+    const std::filesystem::path first = SettingsStore::setAside(path_, noon);
+    EXPECT_EQ(first.string(), path_.string() + ".damaged-2027-01-02-120000");
+    EXPECT_EQ(fileBytes(first), "first");
+    EXPECT_EQ(fileBytes(first.string() + "-wal"), "its log");
+    EXPECT_FALSE(std::filesystem::exists(path_));
+    EXPECT_FALSE(std::filesystem::exists(path_.string() + "-wal"));
+
+    { std::ofstream(path_, std::ios::binary) << "second"; }
+    const std::filesystem::path second = SettingsStore::setAside(path_, noon);
+    EXPECT_EQ(second.string(), first.string() + "-2");
+    EXPECT_EQ(fileBytes(second), "second");
+    EXPECT_EQ(fileBytes(first), "first") << "a save set aside before stays as it was";
 }
 
 // What SettingsStore::open says in a child that cannot write in the save's folder (a child that
