@@ -1,7 +1,10 @@
 #include "RandomLevel.h"
 
 #include <array>
+#include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -42,35 +45,27 @@ std::string fenceMask(std::mt19937_64& rng) {
     return mask;
 }
 
-} // namespace
+// One cell's texts in the level file's layers.
+struct CellTexts {
+    std::string sub = "X#@#0#@#";
+    std::string obj = "@#@#0#@#";
+    std::string top = "@#0#0#";
+    std::string barrier = "N#0#";
+};
 
-std::string randomLevel(std::mt19937_64& rng) {
-    const bool large = chance(rng, 0.1);
-    const int width = large ? between(rng, 10, 16) : between(rng, 3, 9);
-    const int height = large ? between(rng, 10, 16) : between(rng, 3, 9);
-    const double holes = chance(rng, 0.5) ? 0.0 : 0.12;
-    const double tops = chance(rng, 0.5) ? 0.0 : 0.08;
-    const double pieces = chance(rng, 0.5) ? 0.0 : 0.1;
-    const double grounds = chance(rng, 0.5) ? 0.0 : 0.2;
-
+std::string writeLevel(int width, int height, const std::function<CellTexts(int, int)>& cellAt, Json goals,
+                       int moves, Json spawn, int star1) {
     Json sub = Json::array(), obj = Json::array(), top = Json::array(), ice = Json::array(),
          transfer = Json::array(), barrier = Json::array();
     for (int r = 0; r < height; ++r) {
         Json subRow = Json::array(), objRow = Json::array(), topRow = Json::array(), iceRow = Json::array(),
              transferRow = Json::array(), barrierRow = Json::array();
         for (int c = 0; c < width; ++c) {
-            const bool hole = chance(rng, holes);
-            const std::string_view kind = chance(rng, 0.05) ? pick(rng, kCellKinds) : "X";
-            subRow.push_back(std::string(hole ? "N" : kind) + "#@#0#@#");
-            objRow.push_back(!hole && chance(rng, pieces) ? std::string(pick(rng, kPieces)) + "#@#0#@#"
-                                                          : std::string("@#@#0#@#"));
-            std::string topText = "@#0#0#";
-            if (!hole && chance(rng, tops))
-                topText = chance(rng, 0.3) ? std::string(pick(rng, kFences)) + "#0#" + fenceMask(rng) + "#"
-                                           : std::string(pick(rng, kTops)) + "#0#0#";
-            topRow.push_back(topText);
-            barrierRow.push_back(!hole && chance(rng, grounds) ? std::string(pick(rng, kGrounds)) + "#0#"
-                                                               : std::string("N#0#"));
+            const CellTexts cell = cellAt(r, c);
+            subRow.push_back(cell.sub);
+            objRow.push_back(cell.obj);
+            topRow.push_back(cell.top);
+            barrierRow.push_back(cell.barrier);
             iceRow.push_back("X#0#N#");
             transferRow.push_back("N#0#");
         }
@@ -81,23 +76,12 @@ std::string randomLevel(std::mt19937_64& rng) {
         transfer.push_back(transferRow);
         barrier.push_back(barrierRow);
     }
-
-    Json goals = Json::array();
-    for (int i = between(rng, 1, 2); i > 0; --i)
-        goals.push_back(Json{{std::string(pick(rng, kGoals)), between(rng, 1, 40)}});
     Json objective;
-    objective["imove"] = between(rng, 1, 40);
+    objective["imove"] = moves;
     objective["levelTpye"] = 1;
-    objective["target"] = goals;
+    objective["target"] = std::move(goals);
     objective["targetPeople"] = Json::object();
     objective["RemainMoveChangeSkill"] = Json{{"V_SKILL", 1}, {"H_SKILL", 1}};
-
-    Json spawn = Json::object();
-    const int colours = between(rng, 3, 6);
-    for (int i = 0; i < colours; ++i)
-        spawn[std::string(kColours[static_cast<std::size_t>(i)])] = between(rng, 1, 3);
-
-    const int star1 = between(rng, 100, 5000);
     Json level;
     level["name"] = "soak";
     level["Objective"] = objective;
@@ -105,7 +89,7 @@ std::string randomLevel(std::mt19937_64& rng) {
     level["levelMasteryScore2"] = star1 * 2;
     level["levelMasteryScore3"] = star1 * 3;
     level["iPandaScore"] = 3000;
-    level["gemSpawnChance"] = spawn;
+    level["gemSpawnChance"] = std::move(spawn);
     level["board"] = Json{{"visibleSize", {{"width", width}, {"height", height}}},
                           {"sub", sub},
                           {"top", top},
@@ -114,6 +98,68 @@ std::string randomLevel(std::mt19937_64& rng) {
                           {"transfer", transfer},
                           {"barrier", barrier}};
     return level.dump();
+}
+
+} // namespace
+
+std::string randomLevel(std::mt19937_64& rng) {
+    const bool large = chance(rng, 0.1);
+    const int width = large ? between(rng, 10, 16) : between(rng, 3, 9);
+    const int height = large ? between(rng, 10, 16) : between(rng, 3, 9);
+    const double holes = chance(rng, 0.5) ? 0.0 : 0.12;
+    const double tops = chance(rng, 0.5) ? 0.0 : 0.08;
+    const double pieces = chance(rng, 0.5) ? 0.0 : 0.1;
+    const double grounds = chance(rng, 0.5) ? 0.0 : 0.2;
+    auto cellAt = [&](int, int) {
+        CellTexts cell;
+        const bool hole = chance(rng, holes);
+        const std::string_view kind = chance(rng, 0.05) ? pick(rng, kCellKinds) : "X";
+        cell.sub = std::string(hole ? "N" : kind) + "#@#0#@#";
+        if (!hole && chance(rng, pieces))
+            cell.obj = std::string(pick(rng, kPieces)) + "#@#0#@#";
+        if (!hole && chance(rng, tops))
+            cell.top = chance(rng, 0.3) ? std::string(pick(rng, kFences)) + "#0#" + fenceMask(rng) + "#"
+                                        : std::string(pick(rng, kTops)) + "#0#0#";
+        if (!hole && chance(rng, grounds))
+            cell.barrier = std::string(pick(rng, kGrounds)) + "#0#";
+        return cell;
+    };
+    // The cells first, then the rest, so a seed's board stays the same whatever the rest draws.
+    std::vector<CellTexts> cells;
+    for (int i = 0; i < width * height; ++i)
+        cells.push_back(cellAt(0, 0));
+
+    Json goals = Json::array();
+    for (int i = between(rng, 1, 2); i > 0; --i)
+        goals.push_back(Json{{std::string(pick(rng, kGoals)), between(rng, 1, 40)}});
+    const int moves = between(rng, 1, 40);
+    Json spawn = Json::object();
+    const int colours = between(rng, 3, 6);
+    for (int i = 0; i < colours; ++i)
+        spawn[std::string(kColours[static_cast<std::size_t>(i)])] = between(rng, 1, 3);
+    const int star1 = between(rng, 100, 5000);
+    return writeLevel(
+        width, height, [&](int r, int c) { return cells[static_cast<std::size_t>(r * width + c)]; },
+        std::move(goals), moves, std::move(spawn), star1);
+}
+
+std::string fixedLevel(const std::vector<std::string>& rowsTopFirst, const std::string& goal, int count,
+                       int moves) {
+    std::vector<std::vector<std::string>> cells;
+    for (auto row = rowsTopFirst.rbegin(); row != rowsTopFirst.rend(); ++row) {
+        std::istringstream words(*row);
+        cells.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+    }
+    const int height = static_cast<int>(cells.size());
+    const int width = height > 0 ? static_cast<int>(cells[0].size()) : 0;
+    return writeLevel(
+        width, height,
+        [&](int r, int c) {
+            CellTexts cell;
+            cell.obj = cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] + "#@#0#@#";
+            return cell;
+        },
+        Json::array({Json{{goal, count}}}), moves, Json{{"C", 1}, {"D", 1}, {"E", 1}, {"F", 1}}, 10);
 }
 
 } // namespace sl::soak

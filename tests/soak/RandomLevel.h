@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace sl::soak {
 
@@ -11,5 +12,10 @@ namespace sl::soak {
 // be played (a goal nothing brings, a first fill that cannot be made); the game must refuse those
 // with a message rather than run them.
 std::string randomLevel(std::mt19937_64& rng);
+
+// A level of the pieces written (rows top first, one GameObj key per cell separated by blanks), with
+// one goal, the refill drawing C to F and low star scores.
+std::string fixedLevel(const std::vector<std::string>& rowsTopFirst, const std::string& goal, int count,
+                       int moves);
 
 } // namespace sl::soak
