@@ -38,8 +38,10 @@ int CommandReport::print(int code) const {
         } else if (value.is_array()) {
             std::string list;
             for (const auto& item : value)
-                list += (list.empty() ? "" : ", ") + item["name"].get<std::string>() + " x" +
-                        std::to_string(item["count"].get<int>());
+                list += (list.empty() ? "" : ", ") + (item.is_string()
+                                                          ? item.get<std::string>()
+                                                          : item["name"].get<std::string>() + " x" +
+                                                                std::to_string(item["count"].get<int>()));
             std::cout << (list.empty() ? "none" : list);
         } else if (value.is_null()) {
             std::cout << "none";

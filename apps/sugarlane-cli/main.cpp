@@ -4,6 +4,7 @@
 #include "BotCommand.h"
 #include "GenerateCommand.h"
 #include "LoadCommand.h"
+#include "MapCommand.h"
 #include "PlayCommand.h"
 #include "ReportCommand.h"
 #include "SaveCommand.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     sl::addSaveCommand(app, options);
     sl::addLoadCommand(app, options);
     sl::addPlayCommand(app, options);
+    sl::addMapCommand(app, options);
     sl::addSignCommand(app, options);
     sl::addSpinCommand(app, options);
     sl::addShopCommand(app, options);

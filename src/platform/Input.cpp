@@ -6,6 +6,8 @@ void Input::beginFrame() {
     pressed_ = false;
     released_ = false;
     backPressed_ = false;
+    wheel_ = 0;
+    quitAsked_ = false;
 }
 
 void Input::fingerDown(float x, float y) {

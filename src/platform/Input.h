@@ -14,11 +14,17 @@ class Input final {
     void fingerMove(float x, float y);
     void fingerUp(float x, float y);
     void backKey() { backPressed_ = true; }
+    // The mouse wheel turned by this many notches, positive away from the player.
+    void wheel(float notches) { wheel_ += notches; }
+    // The platform asks the app to end (the window's close button): the game decides what follows.
+    void quitRequest() { quitAsked_ = true; }
 
     bool isFingerHeld() const { return held_; }
     bool wasFingerPressed() const { return pressed_; }
     bool wasFingerReleased() const { return released_; }
     bool wasBackPressed() const { return backPressed_; }
+    float wheelNotches() const { return wheel_; }
+    bool wasQuitRequested() const { return quitAsked_; }
     float x() const { return x_; }
     float y() const { return y_; }
 
@@ -27,6 +33,8 @@ class Input final {
     bool pressed_ = false;
     bool released_ = false;
     bool backPressed_ = false;
+    float wheel_ = 0;
+    bool quitAsked_ = false;
     float x_ = 0;
     float y_ = 0;
 };

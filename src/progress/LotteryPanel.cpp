@@ -5,6 +5,8 @@
 #include "platform/Node.h"
 #include "platform/Tween.h"
 #include "progress/LatestDay.h"
+#include "progress/LevelSceneUI.h"
+#include "progress/MapController.h"
 #include "progress/RewardItems.h"
 #include "progress/UserManager.h"
 #include "ui/BaseUIAnimation.h"
@@ -201,7 +203,8 @@ void LotteryPanel::OnStop_Button() {
     });
     if (!bStart) {
         sound("wheel_rot_end");
-        // pending: the map hides its lottery red dot here once the world map is built.
+        if (LevelSceneUI::instance)
+            LevelSceneUI::instance->HideLotteryDot();
     }
 }
 
@@ -221,7 +224,6 @@ void LotteryPanel::lastMove() {
 void LotteryPanel::grantPrize() {
     const int id = iOverResultiRewardID == kWheelInfiniteLives ? static_cast<int>(RewardItem::InfiniteLives)
                                                                : iOverResultiRewardID;
-    // pending: the gold flight to the map's gold counter once the world map is built.
     RewardItems::grant(services_.user, services_.data.DB(), id, iOverResultiRewardCount, RewardRoute::Map);
 }
 
@@ -230,6 +232,8 @@ void LotteryPanel::RewardOver() {
     if (BaseUIAnimation::action)
         BaseUIAnimation::action->ShowProp({iOverResultiRewardID}, {iOverResultiRewardCount});
     sound("reward");
+    if (iOverResultiRewardID == static_cast<int>(RewardItem::Gold) && MapController::controller)
+        MapController::controller->FlyGold();
     sequences().start(closeLater());
 }
 

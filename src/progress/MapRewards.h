@@ -14,8 +14,8 @@ class UserManager;
 struct MapRewards {
     using PlaySound = std::function<void(const std::string& key)>;
 
-    // False, with nothing granted and no sound, for an id the map does not grant.
-    // pending: the gold flight to the map's gold counter once the world map is built.
+    // False, with nothing granted and no sound, for an id the map does not grant. The map's own
+    // MapController.SendReward adds the gold flight.
     static bool SendReward(UserManager& user, DbKeyStore& db, int id, int n, const PlaySound& playSound);
 };
 

@@ -4,11 +4,13 @@
 #include "data/DbKeys.h"
 #include "data/LevelManager.h"
 #include "platform/AdService.h"
+#include "platform/DataError.h"
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/PurchaseService.h"
 #include "progress/MapRewards.h"
 #include "progress/UserManager.h"
+#include "ui/UI.h"
 
 #include <algorithm>
 #include <charconv>
@@ -185,6 +187,18 @@ bool PayManager::InterstitialPoint() {
         return false;
     data_.SaveDBKey(DbKeys::DB_PayWinInterstitialLastTime, now);
     return true;
+}
+
+bool PayManager::OpenQuit() {
+    UI* ui = UI::Instance;
+    if (!ui || !ui->canvas() || !ui->CanOpen(UIPanelType::Exit))
+        return false;
+    try {
+        return ui->OpenPanel(UIPanelType::Exit) != nullptr || ui->IsOpen(UIPanelType::Exit);
+    } catch (const DataError& error) {
+        Log::get().error("{}", error.what());
+        return false;
+    }
 }
 
 } // namespace sl

@@ -139,6 +139,11 @@ class PayManager final {
     const std::vector<int>& LastGrantIds() const { return lastIds_; }
     const std::vector<int>& LastGrantCounts() const { return lastCounts_; }
 
+    // --- The platform's quit request ---
+    // Opens the leave confirmation over whatever is in front; false when it cannot open (no screen
+    // that takes panels).
+    bool OpenQuit();
+
   private:
     void listenToAds();
     void onVideoCompleted(const std::string& place);

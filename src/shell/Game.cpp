@@ -18,6 +18,7 @@
 #include "play/ResultPanels.h"
 #include "play/SkillLevelRetryHelp.h"
 #include "progress/ChallengeRules.h"
+#include "progress/LevelSceneUI.h"
 #include "progress/LivesClock.h"
 #include "progress/PayManager.h"
 #include "progress/ProgressPanels.h"
@@ -106,6 +107,8 @@ Game::Game(Options options)
             input_.beginFrame();
             if (inputFeed)
                 inputFeed(input_);
+            if (input_.wasQuitRequested())
+                OnQuitRequest();
         },
         // Clearing last frame's edges alone changes nothing anyone reads in a later frame.
         [this](const DueFrames& due) {
@@ -217,6 +220,22 @@ void Game::guardedFrame(const std::function<void()>& step) {
     }
 }
 
+void Game::OnQuitRequest() {
+    if (quitRequested)
+        return;
+    // Asked again while the leave confirmation shows, or where no confirmation can be shown (before
+    // start-up made the player's managers, on the loading screen): the app ends at once.
+    if (!pay_ || ui_->IsOpen(UIPanelType::Exit) || !pay_->OpenQuit())
+        Quit();
+}
+
+void Game::Quit() {
+    if (quitRequested)
+        return;
+    initGame_->OnApplicationPause(true);
+    quitRequested = true;
+}
+
 void Game::OnApplicationPause(bool paused) {
     initGame_->OnApplicationPause(paused);
     // During a level, coming back pauses it.
@@ -234,8 +253,10 @@ void Game::createPlayer() {
     challenges_ = std::make_unique<ChallengeStore>(data_->DB(), data_->dDataChallenge);
     UserManager::Hooks hooks;
     hooks.playSound = [this](std::string_view key) { sound_->playNow(key); };
-    // pending: the world map refreshes its gold and lives display here, and marks the level it will
-    // unlock, once it exists.
+    hooks.refreshMap = [] {
+        if (LevelSceneUI::instance)
+            LevelSceneUI::instance->Refresh();
+    };
     user_ = std::make_unique<UserManager>(data_->DB(), *deviceClock_, *challenges_,
                                           data_->dDataAwardCatalogue, std::move(hooks));
     lives_ = std::make_unique<LivesClock>(data_->DB(), *deviceClock_, *user_);
@@ -284,7 +305,7 @@ void Game::createLevelPanels() {
                                .record = record_.get(),
                                .playSound = [this](const std::string& key) { sound_->playNow(key); },
                                .changeScene = [this](EnumSceneType scene) { scenes_->ChangeScene(scene); },
-                               .quitApp = [this] { quitRequested = true; },
+                               .quitApp = [this] { Quit(); },
                                .musicOn = [this] { return soundSettings_->MusicSwitch; },
                                .setMusic = [this](bool on) { on ? music_->MusicON() : music_->MusicOFF(); },
                                .soundOn = [this] { return soundSettings_->SoundSwitch; },

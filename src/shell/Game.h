@@ -115,7 +115,13 @@ class Game final {
     // When the feed next has something to give (GameClock::Wake); without it the feed is asked
     // every frame.
     GameClock::Wake inputFeedWake;
-    // The player chose to end the app (the leave or quit confirmation); the window closes on it.
+    // The platform asks the app to end (the window's close button): the leave confirmation opens, and
+    // a second request while it shows ends the app at once. Also read from the input each frame.
+    void OnQuitRequest();
+    // Ends the app as leaving it normally would: the save is told the app went to the background.
+    void Quit();
+    // The app is to end (the leave or quit confirmation, or a second close request); the window
+    // closes on it.
     bool quitRequested = false;
 
     GameClock& clock() { return clock_; }
@@ -143,6 +149,8 @@ class Game final {
     LanguageSettings& language() { return *language_; }
     SoundController& sound() { return *sound_; }
     MusicController& music() { return *music_; }
+    // The daily tasks' counters.
+    ChallengeStore& challenges() { return *challenges_; }
     // The analytics record of the level being played (the level panel resets it).
     LevelRecord& record() { return *record_; }
     const ClipTable& clips() const { return clips_; }

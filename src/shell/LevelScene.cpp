@@ -1,55 +1,30 @@
 #include "shell/LevelScene.h"
 
 #include "data/DataManager.h"
-#include "data/DbKeys.h"
 #include "platform/DataError.h"
+#include "platform/DueFrames.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "progress/LevelSceneUI.h"
 #include "progress/LivesClock.h"
-#include "progress/LivesDisplay.h"
-#include "progress/LotteryRest.h"
-#include "progress/SignInRules.h"
+#include "progress/MapController.h"
 #include "progress/UserManager.h"
 #include "shell/Game.h"
-#include "shell/LanguageSettings.h"
 #include "shell/LoadFailUI.h"
 #include "shell/RunFlags.h"
 #include "shell/SceneManager.h"
-#include "ui/BaseUIAnimation.h"
+#include "shell/SoundController.h"
 #include "ui/Button.h"
 #include "ui/RectTransform.h"
-#include "ui/Text.h"
 #include "ui/UI.h"
 #include "ui/UIManager.h"
-#include "ui/UITemplates.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace sl {
 
 namespace {
 
 constexpr const char* kLayout = "Scenes/LevelScene";
-constexpr const char* kRowLayout = "Scenes/LevelRow";
-// A finger that travels this far (canvas pixels) is scrolling, not tapping.
-constexpr float kDragSlop = 12;
-// The sign-in opens once its button's press has played.
-constexpr double kButtonAnimationTime = 0.2;
-
-std::string starsText(int stars) {
-    std::string text;
-    for (int i = 0; i < 3; ++i)
-        text += i < stars ? "\u2605" : "\u2606";
-    return text;
-}
-
-std::string replaced(std::string text, std::string_view mark, const std::string& value) {
-    if (auto at = text.find(mark); at != std::string::npos)
-        text.replace(at, mark.size(), value);
-    return text;
-}
 
 } // namespace
 
@@ -58,135 +33,64 @@ LevelScene::LevelScene(Game& game) : Scene(game, EnumSceneType::LevelScene, "Lev
 LevelScene::~LevelScene() {
     if (hook_)
         game().clock().removeHook(hook_);
+    // The controls let go of the map before it goes.
+    controls_.reset();
+    map_.reset();
 }
 
 void LevelScene::Load() {
-    buildLayout(kLayout);
-    Node& list = layoutNode("LevelScene/List");
-    content_ = &layoutNode("LevelScene/List/Content");
-    const RectTransform* rect = canvas().get<RectTransform>(list);
-    viewHeight_ = rect ? rect->sizeDelta.y : 0;
-    lives_ = canvas().get<Text>(layoutNode("LevelScene/Lives"));
-    Button* settings = canvas().get<Button>(layoutNode("LevelScene/SettingButton"));
-    if (!lives_ || !settings || viewHeight_ <= 0)
-        throw DataError(kLayout, "LevelScene", "needs a Lives text, a SettingButton button and a sized List");
-    settings->onClick = [this, settings] {
-        if (!DataManager::bClick)
-            return;
-        game().animation().ClickButton(*settings);
-        game().ui().OpenPanel(UIPanelType::Setting);
-    };
-    wireDailyButtons();
-    buildRows();
-    scrollTo(maxScroll());
-    hook_ = game().clock().addHook([this](double) { followFinger(); });
-}
-
-void LevelScene::wireDailyButtons() {
-    signButton_ = canvas().get<Button>(layoutNode("LevelScene/SignButton"));
-    signDot_ = &layoutNode("LevelScene/SignButton/RedDot");
-    lotteryButton_ = canvas().get<Button>(layoutNode("LevelScene/LotteryButton"));
-    lotteryTime_ = canvas().get<Text>(layoutNode("LevelScene/LotteryTime"));
-    if (!signButton_ || !lotteryButton_ || !lotteryTime_)
-        throw DataError(kLayout, "LevelScene",
-                        "needs a SignButton and a LotteryButton button and a LotteryTime text");
-    signButton_->onClick = [this] {
-        if (!DataManager::bClick)
-            return;
-        game().animation().ClickButton(*signButton_);
-        sequences().start([](LevelScene& map) -> Sequence {
-            co_await Wait{kButtonAnimationTime};
-            map.game().ui().OpenPanel(UIPanelType::Sign);
-        }(*this));
-    };
-    lotteryButton_->onClick = [this] {
-        if (!DataManager::bClick)
-            return;
-        game().animation().ClickButton(*lotteryButton_);
-        game().ui().OpenPanel(UIPanelType::Lottery);
-    };
-}
-
-// The red dot and the countdown follow the save: a claim, a Stop or the clock change them.
-void LevelScene::showDailyButtons() {
-    DbKeyStore& db = game().data().DB();
-    signDot_->visible = SignInRules(db, game().deviceClock()).RedDotShown();
-    const std::string countdown = LotteryRest(db, game().deviceClock()).Countdown();
-    lotteryButton_->interactable = countdown.empty();
-    // A resting button looks as it acts: faded, with the time left under it.
-    lotteryButton_->node().alpha = countdown.empty() ? 1.f : 0.5f;
-    lotteryTime_->node().visible = !countdown.empty();
-    lotteryTime_->setText(countdown);
-}
-
-Sequence LevelScene::followDailyButtons() {
-    for (;;) {
-        showDailyButtons();
-        co_await Wait{1};
-    }
-}
-
-bool LevelScene::signDotShown() const {
-    return signDot_->visible;
-}
-
-const std::string& LevelScene::lotteryCountdown() const {
-    return lotteryTime_->text();
-}
-
-void LevelScene::buildRows() {
-    const UITemplate& rowLayout = game().templates().get(kRowLayout);
-    const LanguageSettings& language = game().language();
-    DataManager& data = game().data();
-    const int reachable = std::min(game().user().iNowPassLevelID + 1, UserManager::iLevelMax);
-    const std::string label = language.GetText("Level_Interface_Level");
-    for (int level = 1; level <= reachable; ++level) {
-        Node& node = canvas().instantiate(rowLayout, *content_);
-        node.position.y = viewHeight_ / 2 - kRowHeight / 2 - static_cast<float>(level - 1) * kRowHeight;
-        Row row{level, replaced(label, "%s", std::to_string(level)),
-                std::clamp(data.GetDBKey(DbKeys::DB_LevelStar_(level), 0), 0, 3), &node};
-        Text* number = node.find("Number") ? canvas().get<Text>(*node.find("Number")) : nullptr;
-        Text* stars = node.find("Stars") ? canvas().get<Text>(*node.find("Stars")) : nullptr;
-        Button* button = canvas().get<Button>(node);
-        if (!number || !stars || !button)
-            throw DataError(kRowLayout, "LevelRow", "needs a button with the texts Number and Stars");
-        number->setText(row.label);
-        stars->setText(starsText(row.stars));
-        button->onClick = [this, button, level] {
-            if (!DataManager::bClick || dragging_)
+    Node& root = buildLayout(kLayout);
+    Game& game = this->game();
+    RunFlags& flags = game.flags();
+    MapContext context{.data = game.data(),
+                       .level = game.level(),
+                       .user = game.user(),
+                       .lives = game.lives(),
+                       .deviceClock = game.deviceClock(),
+                       .clock = game.clock(),
+                       .ui = game.ui(),
+                       .uiManager = game.uiManager(),
+                       .animation = game.animation(),
+                       .controller = game.controller(),
+                       .pay = &game.pay(),
+                       .canvas = canvas(),
+                       .sequences = sequences(),
+                       .IsSignTan = flags.IsSignTan,
+                       .bReplay = flags.bReplay,
+                       .iReplay = flags.iReplay,
+                       .playSound = [&game](const std::string& key) { game.sound().playNow(key); },
+                       .openLevelPanel = [this](int level) { StartLevel(level); },
+                       .hideLoading = [&game] { game.scenes().HideLoading(); }};
+    Node& mapRoot = layoutNode("LevelScene/Map");
+    const RectTransform* rect = canvas().get<RectTransform>(mapRoot);
+    const float viewHeight = rect ? rect->sizeDelta.y : 0;
+    if (viewHeight <= 0)
+        throw DataError(kLayout, "LevelScene/Map", "needs a size: the map fills it");
+    map_ = std::make_unique<MapController>(context, mapRoot, viewHeight);
+    controls_ = std::make_unique<LevelSceneUI>(context, *map_, &game.challenges(), root);
+    hook_ = game.clock().addHook(
+        [this](double dt) {
+            if (!shown())
                 return;
-            game().animation().ClickButton(*button);
-            StartLevel(level);
-        };
-        rows_.push_back(std::move(row));
-    }
+            map_->Update(dt);
+            controls_->Update();
+        },
+        // A map at rest waits for the finger, a key or a timer, which wake the frame themselves.
+        [this](const DueFrames& due) {
+            return shown() && !map_->scroll().resting() ? due.next() : DueFrames::kNever;
+        });
 }
 
 void LevelScene::OnEnter() {
     game().lives().CalcTime();
-    showLives();
-    sequences().start(followDailyButtons());
-    // The map takes the loading overlay away itself once it stands.
+    controls_->Open();
     SceneManager& scenes = game().scenes();
-    scenes.HideLoading();
     if (std::optional<std::string> error = scenes.TakeDataError()) {
+        scenes.HideLoading();
         game().uiManager().OpenUI(true, {EnumUIType::LoadFail}, {std::any(*error)});
         return;
     }
-    RunFlags& flags = game().flags();
-    if (flags.bReplay) {
-        flags.bReplay = false;
-        sequences().start(reopenLevel(flags.iReplay));
-        return;
-    }
-    // pending: the world map's panel queue (MapController.openGoogleUI) adds Sign here when
-    // SignInRules::ShouldOpenToday(flags.IsSignTan, iNowPassLevelID) holds, and clears IsSignTan.
-}
-
-Sequence LevelScene::reopenLevel(int level) {
-    // Not inside the change of screen that brought the map up.
-    co_await NextFrame{};
-    StartLevel(level);
+    map_->Open();
 }
 
 void LevelScene::StartLevel(int level) {
@@ -202,62 +106,24 @@ void LevelScene::StartLevel(int level) {
     }
 }
 
-void LevelScene::showLives() {
-    livesDisplay_ = std::make_unique<LivesDisplay>(game().lives(), game().user());
-    livesDisplay_->shown = [this](const LivesDisplay::View& view) {
-        const LanguageSettings& language = game().language();
-        std::string text = language.GetText("BeibaiName7") + " ";
-        if (view.infiniteShown) {
-            text += "\u221e " + view.infinite;
-        } else {
-            text += view.lives;
-            if (view.countdownShown)
-                text += "  " + view.countdown;
-            if (view.fullShown)
-                text += "  " + language.GetText("Lives_Full");
-        }
-        lives_->setText(std::move(text));
-    };
-    livesDisplay_->Start(game().clock().sequences());
+Button& LevelScene::signButton() const {
+    return controls_->signButton();
 }
 
-const std::string& LevelScene::livesText() const {
-    return lives_->text();
+Button& LevelScene::lotteryButton() const {
+    return controls_->lotteryButton();
 }
 
-float LevelScene::maxScroll() const {
-    return std::max(0.f, static_cast<float>(rows_.size()) * kRowHeight - viewHeight_);
+bool LevelScene::signDotShown() const {
+    return controls_->signDotShown();
 }
 
-void LevelScene::scrollTo(float offset) {
-    scroll_ = std::clamp(offset, 0.f, maxScroll());
-    content_->position.y = scroll_;
-    // Rows outside the list's window are not drawn.
-    for (const Row& row : rows_) {
-        const float y = row.node->position.y + scroll_;
-        row.node->visible = std::abs(y) <= viewHeight_ / 2 - kRowHeight / 2 + 1;
-    }
+const std::string& LevelScene::lotteryCountdown() const {
+    return controls_->lotteryCountdown();
 }
 
-void LevelScene::followFinger() {
-    if (!shown())
-        return;
-    const Input& input = game().input();
-    const float y = UICanvas::screenToCanvas({input.x(), input.y()}, game().screenSize()).y;
-    if (input.wasFingerPressed()) {
-        lastFingerY_ = y;
-        dragging_ = false;
-        travelled_ = 0;
-    }
-    if (input.isFingerHeld() || input.wasFingerReleased()) {
-        const float dy = y - lastFingerY_;
-        lastFingerY_ = y;
-        travelled_ += std::abs(dy);
-        if (travelled_ > kDragSlop)
-            dragging_ = true;
-        if (dragging_)
-            scrollTo(scroll_ + dy);
-    }
+std::string LevelScene::livesText() const {
+    return controls_->livesText();
 }
 
 } // namespace sl

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "platform/DataError.h"
 #include "platform/Log.h"
+#include "progress/MapController.h"
 #include "shell/Game.h"
 #include "shell/LanguageSettings.h"
 #include "shell/MusicController.h"
@@ -189,7 +190,9 @@ Sequence SceneManager::changing(EnumSceneType type, std::uint64_t change) {
         // The overlay still covers the change; the loading screen is only what lies under it.
         Log::get().error("{}", error.what());
     }
-    // pending: hide the map's own display (MapController) here once the world map exists.
+    // A map still standing under the loading screen is hidden, so nothing of it shows through.
+    if (MapController::controller)
+        MapController::controller->Hide();
     co_await Wait{0.1};
     game_.ui().ClearUI();
     const std::optional<std::string> name = GetSceneName(type);

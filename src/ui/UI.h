@@ -64,6 +64,8 @@ class UI final : public CanvasWatcher {
     // Closes the front panel, with its exit movement when isShowExit; clearAllUI closes it without
     // uncovering or dequeuing anything. Nearly every dialog closes with (true, false).
     void ClosePanel(bool isShowExit = true, bool clearAllUI = false);
+    // Whether a panel class is registered for the type.
+    bool CanOpen(UIPanelType type) const { return factories_.count(type) > 0; }
     // Creates a panel of a type under the canvas (not on the stack; OpenPanel uses it).
     BasePanel* GetPanel(UIPanelType type);
     // Forgets every panel and the queue (the screen is changing); their nodes go with them at the next

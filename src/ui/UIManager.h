@@ -29,7 +29,7 @@ class UIManager final : public CanvasWatcher {
     using ScreenFactory = std::function<std::unique_ptr<BaseUI>()>;
 
     // The map screen, while it exists: whether no screen is up (LevelSceneUI.bOpenUI) and its
-    // add-gold button. pending: the world map sets this when it is built and clears it when it goes.
+    // add-gold button. The map's controls set it when they are built and clear it when they go.
     struct MapScreen {
         std::function<void(bool open)> setOpenUI;
         std::function<void()> enableAddGold;

@@ -123,8 +123,9 @@ WindowGame::~WindowGame() {
 }
 
 bool WindowGame::quitRequested() const {
-    // Closing the window, or the game's own leave and quit confirmations.
-    return input_->quitRequested() || (game_ && game_->quitRequested);
+    // The game decides: closing the window asks it first (the leave confirmation), and its own leave
+    // and quit confirmations end it.
+    return game_ && game_->quitRequested;
 }
 
 void WindowGame::start() {

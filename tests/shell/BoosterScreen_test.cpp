@@ -24,6 +24,8 @@ class BoosterScreen : public GameTest {
         make([](SettingsStore& save) {
             usedSave(20)(save);
             save.setInt(DbKeys::skill_spoon, 2);
+            // Today's sign-in offered already: the map opens no panel over the level panel.
+            save.setInt(DbKeys::DB_Sgin_("20260310"), 1);
         });
         startUp();
         dynamic_cast<LevelScene&>(current()).StartLevel(level);

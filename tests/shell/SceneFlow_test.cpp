@@ -5,6 +5,7 @@
 #include "platform/Node.h"
 #include "platform/headless/ScriptedFinger.h"
 #include "progress/LivesClock.h"
+#include "progress/MapController.h"
 #include "shell/GameScene.h"
 #include "shell/LanguageSettings.h"
 #include "shell/LevelScene.h"
@@ -115,7 +116,7 @@ TEST_F(SceneFlow, TwoLoadingScreensInARowNeverShowTheSamePictureInTheSamePlace) 
     EXPECT_EQ(tipsChecked, 40);
 }
 
-TEST_F(SceneFlow, TheMapListsTheReachableLevelsWithTheirStarsAndBringsTheLivesUpToDate) {
+TEST_F(SceneFlow, TheMapShowsTheReachableLevelsWithTheirStarsAndBringsTheLivesUpToDate) {
     make([](SettingsStore& save) {
         usedSave(3)(save);
         save.setInt(DbKeys::DB_LevelStar_(2), 3);
@@ -123,14 +124,16 @@ TEST_F(SceneFlow, TheMapListsTheReachableLevelsWithTheirStarsAndBringsTheLivesUp
         save.setInt(DbKeys::DB_FullLoveTime, static_cast<int>(kNow) - 10);
     });
     startUp();
-    const auto& rows = map().rows();
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].label, "Level 1");
-    EXPECT_EQ(rows[1].stars, 3);
-    EXPECT_EQ(rows[3].label, "Level 4");
-    EXPECT_EQ(rows[3].stars, 0);
+    MapController& levels = map().map();
+    ASSERT_NE(levels.ButtonOf(2), nullptr);
+    EXPECT_EQ(levels.ButtonOf(2)->starLv->sprite(), "Map/stars/3");
+    EXPECT_EQ(levels.ButtonOf(4)->levelText->text(), "4");
+    EXPECT_TRUE(levels.ButtonOf(4)->levelText->node().visible);
+    EXPECT_EQ(levels.CurrentLevel(), 4);
+    EXPECT_FALSE(levels.ButtonOf(5)->levelText->node().visible) << "beyond reach";
+    EXPECT_FALSE(levels.ButtonOf(5)->button->interactable);
     EXPECT_EQ(stored(DbKeys::DB_LoveCount), 5) << "the refill ran when the map opened";
-    EXPECT_EQ(map().livesText(), "Lives 5  Full");
+    EXPECT_EQ(map().livesText(), "5  Full");
 
     // Two lives on their way: the next in 28:20, counted down once a second.
     make([](SettingsStore& save) {
@@ -139,40 +142,19 @@ TEST_F(SceneFlow, TheMapListsTheReachableLevelsWithTheirStarsAndBringsTheLivesUp
         save.setInt(DbKeys::DB_FullLoveTime, static_cast<int>(kNow) + 2 * 1800 - 100);
     });
     startUp();
-    EXPECT_EQ(map().livesText(), "Lives 3  28:20");
+    EXPECT_EQ(map().livesText(), "3  28:20");
     clock->advance(1);
     seconds(1);
-    EXPECT_EQ(map().livesText(), "Lives 3  28:19");
-}
-
-TEST_F(SceneFlow, ALongListScrollsWithTheFingerAndADragDoesNotStartALevel) {
-    make(usedSave(30));
-    startUp();
-    LevelScene& list = map();
-    ASSERT_EQ(list.rows().size(), 31u);
-    EXPECT_FLOAT_EQ(list.scrollOffset(), list.maxScroll()) << "opens on the newest level";
-    EXPECT_FALSE(list.rows().front().node->visible);
-    EXPECT_TRUE(list.rows().back().node->visible);
-
-    ScriptedFinger finger(game->clock(), game->input());
-    finger.drag({270, 400}, {270, 700}, 6, 2); // down the screen: back towards level 1
-    while (!finger.idle())
-        game->frame();
-    EXPECT_NEAR(list.scrollOffset(), list.maxScroll() - 300, 1);
-    game->frame();
-    EXPECT_EQ(currentType(), EnumSceneType::LevelScene);
-
-    list.scrollTo(-50);
-    EXPECT_FLOAT_EQ(list.scrollOffset(), 0);
-    EXPECT_TRUE(list.rows().front().node->visible);
+    EXPECT_EQ(map().livesText(), "3  28:19");
 }
 
 TEST_F(SceneFlow, TappingALevelOpensItsLevelPanelWhoseStartPlaysItOnTheGameScreen) {
     make(usedSave(3));
     startUp();
-    Button* row = map().canvas().get<Button>(*map().rows()[2].node);
-    ASSERT_NE(row, nullptr);
-    row->click();
+    seconds(1);
+    MapBtn* button = map().map().ButtonOf(3);
+    ASSERT_NE(button, nullptr);
+    button->button->click();
     startFromLevelPanel();
     settle();
     EXPECT_EQ(currentType(), EnumSceneType::GameScene);
@@ -190,7 +172,7 @@ TEST_F(SceneFlow, AReplayAskedForByAResultPanelReopensThatLevel) {
     game->flags().iReplay = 4;
     game->scenes().ChangeScene(EnumSceneType::LevelScene);
     settle();
-    seconds(0.1);
+    seconds(0.5);
     EXPECT_FALSE(game->flags().bReplay);
     EXPECT_EQ(game->data().iSelectNowLv, 4);
     startFromLevelPanel();
@@ -217,7 +199,10 @@ TEST_F(SceneFlow, ALevelStartsOnlyFromItsLevelPanelEvenWhenItIsTappedAgain) {
 }
 
 TEST_F(SceneFlow, ALevelThatCannotBeLoadedShowsItsErrorOnTheMap) {
-    make(usedSave(920));
+    make([](SettingsStore& save) {
+        usedSave(920)(save);
+        save.setInt(DbKeys::DB_Sgin_("20260310"), 1); // no sign-in offer over the map
+    });
     startUp();
     map().StartLevel(921); // past the last level: no file
     startFromLevelPanel();

@@ -23,7 +23,7 @@ class Settings : public GameTest {
                 prepare(save);
         });
         startUp();
-        press(current().canvas().root(), "LevelScene/SettingButton");
+        press(current().canvas().root(), "LevelScene/Drawer/SettingButton");
         seconds(1);
         panel = SettingPanel::panel;
         ASSERT_NE(panel, nullptr);

@@ -10,6 +10,7 @@
 #include "play/PausePanel.h"
 #include "play/PlayPanel.h"
 #include "play/SkillLevel.h"
+#include "progress/MapController.h"
 #include "progress/UserManager.h"
 #include "shell/Game.h"
 #include "shell/GameScene.h"
@@ -44,9 +45,10 @@ TEST_F(BoosterWindow, ALevelFromItsPanelToTheContinueOfferWithASpoonAndAPause) {
     window().start();
     ASSERT_TRUE(untilScene(EnumSceneType::LevelScene, 20));
     seconds(0.5);
-    const auto& map = dynamic_cast<const LevelScene&>(*game().scenes().current());
-    ASSERT_GE(map.rows().size(), 2u);
-    tap(onScreen(*map.rows()[1].node));
+    auto& map = dynamic_cast<LevelScene&>(*game().scenes().current());
+    MapBtn* level2 = map.map().ButtonOf(2);
+    ASSERT_NE(level2, nullptr);
+    tap(onScreen(*level2->node));
     seconds(1);
     ASSERT_NE(PlayPanel::panel, nullptr);
     ASSERT_EQ(game().ui().Top(), PlayPanel::panel);

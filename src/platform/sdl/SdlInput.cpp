@@ -44,11 +44,13 @@ void SdlInput::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         quit_ = true;
+        input_.quitRequest();
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             quit_ = true;
-        else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocus)
+            input_.quitRequest();
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocus)
             onFocus(true);
         else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocus)
             onFocus(false);
@@ -68,6 +70,11 @@ void SdlInput::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         if (mouseHeld_ && event.motion.which != SDL_TOUCH_MOUSEID)
             move(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID)
+            input_.wheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                            : event.wheel.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && mouseHeld_ && event.button.which != SDL_TOUCH_MOUSEID) {
