@@ -198,9 +198,7 @@ void MapController::openGoogleUI(bool newLevel) {
         if (type == UIPanelType::Play && !Playable(context_.user.iNowPassLevelID + 1))
             continue; // never offer a level that cannot be read
         if (!context_.ui.CanOpen(type)) {
-            // pending: the new-booster notice (FreeDrops) and the rate prompt (RateUs) open here once
-            // their panels are built.
-            Log::get().info("the map's queue passes over {}: no panel is built for it", toString(type));
+            Log::get().warn("the map's queue passes over {}: no panel is registered for it", toString(type));
             continue;
         }
         list.push_back(type);

@@ -112,10 +112,18 @@ TEST_F(MapTest, AFirstWinWalksTheAvatarToTheNextLevelUnlocksItAndOpensItsLevelPa
     EXPECT_EQ(game->level().iLevelIndex, 8);
     seconds(1.5);
     EXPECT_FALSE(map().walking());
-    EXPECT_EQ(top(), UIPanelType::Play);
-    EXPECT_EQ(map().FreeDropsID, 9) << "play1 is announced";
+    // The notice of play1 first, the level panel of level 8 once it closes.
+    EXPECT_EQ(map().QueueOpened(), (std::vector{UIPanelType::FreeDrops, UIPanelType::Play}));
+    ASSERT_EQ(top(), UIPanelType::FreeDrops);
+    EXPECT_EQ(map().FreeDropsID, 9);
     EXPECT_EQ(stored(DbKeys::DB_SkillOpen_(9)), 0);
     EXPECT_FALSE(game->user().OpenNewLevel);
+    Node* ok = game->ui().Top()->node().find("bg_ft/OkButton");
+    ASSERT_NE(ok, nullptr);
+    current().canvas().get<Button>(*ok)->click();
+    seconds(1.5);
+    EXPECT_EQ(top(), UIPanelType::Play);
+    EXPECT_EQ(game->data().iSelectNowLv, 8);
 
     // Back on the map later: no second walk.
     game->scenes().ChangeScene(EnumSceneType::LevelScene);
@@ -246,17 +254,16 @@ TEST_F(MapTest, TheDrawerTakesNoSecondTapWithinHalfASecondAndTheBoosterPreviewSh
     EXPECT_FALSE(previews.TipShown());
 }
 
-TEST_F(MapTest, ALevelWhoseFileIsNotThereIsShownLockedAndNeverOffered) {
+TEST_F(MapTest, OnlyLevelsWithAFileAndAListRowAreOffered) {
     open(offeredToday(30));
     seconds(1);
-    MapBtn* button = map().ButtonOf(31);
-    ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(map().Playable(31));
-    EXPECT_TRUE(button->lock->visible);
-    EXPECT_FALSE(button->levelText->node().visible);
-    EXPECT_FALSE(map().SelectLevel(31));
-    EXPECT_EQ(game->ui().GetUICount(), 0);
     EXPECT_TRUE(map().Playable(1));
+    EXPECT_TRUE(map().Playable(31));
+    EXPECT_FALSE(map().ButtonOf(31)->lock->visible);
+    EXPECT_FALSE(map().Playable(MapController::maxLevel + 1));
+    EXPECT_FALSE(map().Playable(0));
+    EXPECT_FALSE(map().SelectLevel(MapController::maxLevel + 1));
+    EXPECT_EQ(game->ui().GetUICount(), 0);
 }
 
 } // namespace
