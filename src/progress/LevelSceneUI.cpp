@@ -1,6 +1,5 @@
 #include "progress/LevelSceneUI.h"
 
-#include "data/ChallengeStore.h"
 #include "data/DataManager.h"
 #include "data/DbKeys.h"
 #include "platform/DataError.h"
@@ -11,6 +10,7 @@
 #include "platform/Node.h"
 #include "platform/SequenceOwner.h"
 #include "platform/TweenRunner.h"
+#include "progress/ChallengeRules.h"
 #include "progress/LivesDisplay.h"
 #include "progress/LotteryRest.h"
 #include "progress/MapController.h"
@@ -42,12 +42,11 @@ constexpr std::array<UIPanelType, 12> kBackClosesPanel{
     UIPanelType::BuyGold, UIPanelType::LoveSale,       UIPanelType::Challenge, UIPanelType::GameQuit,
     UIPanelType::Setting, UIPanelType::AwardCatalogue, UIPanelType::Lottery,   UIPanelType::BuyLives,
     UIPanelType::Play,    UIPanelType::Notice,         UIPanelType::Login,     UIPanelType::Sign};
-constexpr int kChallengeSlots = 3;
 
 } // namespace
 
-LevelSceneUI::LevelSceneUI(MapContext context, MapController& map, ChallengeStore* challenges, Node& root)
-    : context_(std::move(context)), map_(map), challenges_(challenges), root_(root) {
+LevelSceneUI::LevelSceneUI(MapContext context, MapController& map, const ChallengeRules* tasks, Node& root)
+    : context_(std::move(context)), map_(map), tasks_(tasks), root_(root) {
     UICanvas& canvas = context_.canvas;
     auto text = [&](const std::string& path) {
         Text* found = canvas.get<Text>(find(path));
@@ -237,12 +236,7 @@ void LevelSceneUI::Refresh() {
     lotteryDot_->visible = countdown.empty() &&
                            db.GetDBKey(DbKeys::DB_Lottey_DayNumber(context_.deviceClock.dayStamp()), 0) == 0;
     challenge_->visible = db.GetDBKey(DbKeys::DB_ChallengeOpen, 0) == 1;
-    bool done = false;
-    if (challenges_)
-        for (int slot = 1; slot <= kChallengeSlots; ++slot)
-            done = done || (challenges_->taskInSlot(slot) != 0 &&
-                            challenges_->isComplete(challenges_->taskInSlot(slot)));
-    challengeDot_->visible = done;
+    challengeDot_->visible = tasks_ && tasks_->IsCompleteTask();
 }
 
 Sequence LevelSceneUI::everySecond() {

@@ -10,7 +10,7 @@
 namespace sl {
 
 class Button;
-class ChallengeStore;
+class ChallengeRules;
 class LivesDisplay;
 class MapController;
 class MapRewardBtnScript;
@@ -29,7 +29,7 @@ class LevelSceneUI final {
     static constexpr double kDrawerMove = 0.25;
 
     // Binds the controls of the map screen's layout below `root` (a DataError for one missing).
-    LevelSceneUI(MapContext context, MapController& map, ChallengeStore* challenges, Node& root);
+    LevelSceneUI(MapContext context, MapController& map, const ChallengeRules* tasks, Node& root);
     ~LevelSceneUI();
     LevelSceneUI(const LevelSceneUI&) = delete;
     LevelSceneUI& operator=(const LevelSceneUI&) = delete;
@@ -76,7 +76,7 @@ class LevelSceneUI final {
 
     MapContext context_;
     MapController& map_;
-    ChallengeStore* challenges_;
+    const ChallengeRules* tasks_;
     Node& root_;
     UIManager::MapScreen mapScreen_;
     std::unique_ptr<LivesDisplay> livesDisplay_;

@@ -149,8 +149,6 @@ class Game final {
     LanguageSettings& language() { return *language_; }
     SoundController& sound() { return *sound_; }
     MusicController& music() { return *music_; }
-    // The daily tasks' counters.
-    ChallengeStore& challenges() { return *challenges_; }
     // The analytics record of the level being played (the level panel resets it).
     LevelRecord& record() { return *record_; }
     const ClipTable& clips() const { return clips_; }

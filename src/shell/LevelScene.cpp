@@ -67,7 +67,7 @@ void LevelScene::Load() {
     if (viewHeight <= 0)
         throw DataError(kLayout, "LevelScene/Map", "needs a size: the map fills it");
     map_ = std::make_unique<MapController>(context, mapRoot, viewHeight);
-    controls_ = std::make_unique<LevelSceneUI>(context, *map_, &game.challenges(), root);
+    controls_ = std::make_unique<LevelSceneUI>(context, *map_, &game.tasks(), root);
     hook_ = game.clock().addHook(
         [this](double dt) {
             if (!shown())

@@ -26,6 +26,8 @@ class TaskPanels : public GameTest {
         make([slots](SettingsStore& save) {
             usedSave(10)(save);
             save.setInt(DbKeys::DB_OpenToDayUI(kToday), 1);
+            // Today's sign-in offered already, so the map opens nothing over the panels.
+            save.setInt(DbKeys::DB_Sgin_(kToday), 1);
             for (std::size_t i = 0; i < slots.size(); ++i) {
                 save.setInt(DbKeys::DB_ChallengeID(static_cast<int>(i) + 1), slots[i].first);
                 if (slots[i].first > 0)
