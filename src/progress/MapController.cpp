@@ -12,6 +12,7 @@
 #include "platform/Resources.h"
 #include "platform/SequenceOwner.h"
 #include "platform/TweenRunner.h"
+#include "progress/FreeDropsPanel.h"
 #include "progress/MapRewards.h"
 #include "progress/RewardItems.h"
 #include "progress/UserManager.h"
@@ -182,6 +183,8 @@ void MapController::openGoogleUI(bool newLevel) {
     if (plan.unlockFlag) {
         FreeDropsCount = 1;
         FreeDropsID = plan.FreeDropsID;
+        FreeDropsPanel::FreeDropsCount = FreeDropsCount;
+        FreeDropsPanel::FreeDropsID = FreeDropsID;
     }
     if (plan.signOffered)
         context_.IsSignTan = false;
