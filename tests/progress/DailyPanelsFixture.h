@@ -12,6 +12,7 @@
 #include "platform/Resources.h"
 #include "platform/headless/ScriptedAds.h"
 #include "platform/headless/ScriptedFinger.h"
+#include "platform/headless/ScriptedPurchases.h"
 #include "progress/PayManager.h"
 #include "progress/ProgressPanels.h"
 #include "ui/GameController.h"
@@ -90,6 +91,8 @@ class DailyPanelsTest : public ProgressTest {
     Random random{3};
     LevelManager level{data, *store, clock, random};
     ScriptedAds ads;
+    // A store for the shop's tests; before the dispatcher, which listens to it until it goes.
+    ScriptedPurchases purchases;
     // Before the panel stack: panels still open at the end leave before the dispatcher they use.
     std::unique_ptr<PayManager> pay;
     UI ui{context, resources};

@@ -23,7 +23,6 @@ class PurchasesTest : public DailyPanelsTest {
     }
     int infiniteSeconds() const { return count(DbKeys::DB_LoveInfinite) - static_cast<int>(clock.now()); }
 
-    ScriptedPurchases purchases;
     RefusedWrites refused{dir.path() / "save.db"};
 };
 

@@ -52,7 +52,6 @@ class ShopPanelsTest : public DailyPanelsTest {
         frames.advanceSeconds(1);
     }
 
-    ScriptedPurchases purchases;
 };
 
 TEST_F(ShopPanelsTest, TheDaysSixOffersStayUntilBoughtAndTheFirstCostsItsReducedPrice) {
