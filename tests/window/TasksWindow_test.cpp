@@ -1,5 +1,6 @@
 #include "WindowDriver.h"
 #include "data/DbKeys.h"
+#include "platform/DeviceClock.h"
 #include "platform/Node.h"
 #include "platform/headless/RecordingWebPages.h"
 #include "progress/ChallengePanel.h"
@@ -36,6 +37,8 @@ class TasksWindow : public WindowDriver, public ::testing::WithParamInterface<co
                            store.setInt(DbKeys::DB_ChallengeID(2), 8);
                            store.setInt(DbKeys::ChallengeCounter(8, "killqkl"), 4);
                            store.setInt(DbKeys::DB_ChallengeID(3), 13);
+                           // Today's sign-in offered already, so the map opens nothing over the panels.
+                           store.setInt(DbKeys::DB_Sgin_(RealDeviceClock().dayStamp()), 1);
                        },
                        {.seed = 5, .language = GetParam()}) {}
 
