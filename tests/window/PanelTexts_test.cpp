@@ -1,6 +1,6 @@
-// The texts of the panels around a level, drawn in the window in every language: each text's lines
-// stay inside its box and inside what they are drawn on (a button, a ribbon, the frame's cream within
-// its rim), and no two texts of a panel run into each other.
+// The texts of every panel the game registers, drawn in the window in every language: each text's
+// lines stay inside its box and inside what they are drawn on (a button, a ribbon, the frame's cream
+// within its rim), and no two texts of a panel run into each other.
 #include "data/DataManager.h"
 #include "data/DataTable.h"
 #include "data/DbKeys.h"
@@ -253,6 +253,24 @@ TEST_F(PanelTexts, TheDailyTasksWithEveryTaskAndTheRatePrompt) {
         check("no_tasks");
     });
     checkPanel(UIPanelType::RateUs, "rate_prompt");
+}
+
+// The other panels, checked as they open, by the name their screenshots carry: adding a panel to
+// the check is one line here.
+struct Listed {
+    UIPanelType type;
+    const char* name;
+};
+constexpr std::array kPanels{
+    Listed{UIPanelType::TipWin, "level_complete"},
+    Listed{UIPanelType::Setting, "settings"},
+    Listed{UIPanelType::SelectLanguage, "language"},
+    Listed{UIPanelType::BuySkill, "booster_shop"},
+};
+
+TEST_F(PanelTexts, TheLevelCompleteBannerSettingsLanguagesAndBoosterShop) {
+    for (const Listed& panel : kPanels)
+        checkPanel(panel.type, panel.name);
 }
 
 // A sound switch is one picture with its knob drawn in: nothing else is drawn on it, and its label
