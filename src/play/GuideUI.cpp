@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kMaskPicture = "UI/panel/mask";
 constexpr Vec2 kBoxSize{460, 170};
 constexpr Vec2 kButtonSize{190, 76};
-constexpr Vec2 kSkipSize{120, 56};
+constexpr Vec2 kSkipSize{150, 56};
 constexpr Vec2 kHandSize{90, 90};
 constexpr Colour kBoxText{93, 39, 22, 255};
 

@@ -25,7 +25,7 @@ class GuideUI final {
     // The explanation box's two pictures (lguide_img): 0 with a next button below it, 1 without.
     static constexpr const char* kBoxPictures[2] = {"UI/guide/box", "UI/guide/box_plain"};
     // Where the skip button normally stands, and where the next button stands below the box.
-    static constexpr Vec3 kSkipPos{-195, 345, 0};
+    static constexpr Vec3 kSkipPos{-185, 345, 0};
     static constexpr float kButtonBelowBox = 125;
     static constexpr Vec3 kButtonPos{0, -300, 0};
     // The hand's trip from the first marked cell to the second.
