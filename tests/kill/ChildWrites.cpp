@@ -65,6 +65,11 @@ int runChildWrite(std::string_view kind, const std::filesystem::path& save,
                   const std::filesystem::path& levelFile) {
     HeadlessGame headless(
         HeadlessGame::Options{.dataDir = SUGARLANE_KILL_DATA_DIR, .store = SettingsStore::open(save)});
+    if (kind == "creation") {
+        // The save made and start-up's first-run grants, up to the first level's screen.
+        headless.Start({.number = 1});
+        return 0;
+    }
     if (kind == "booster")
         return buyBooster(headless, levelFile);
     if (kind == "purchase")

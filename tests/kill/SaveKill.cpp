@@ -5,8 +5,8 @@
 //   save_kill TRIALS [SEED]        TRIALS kills spread over the kinds of write
 //   save_kill --child KIND SAVE LEVEL   one write made in the game (booster, purchase)
 //
-// The writes: a first creation (a sign-in on no save: the save made, the first-run grants, the
-// claim), a level result (a won level), a sign-in, a spin of the prize wheel, a booster bought with
+// The writes: a first creation (the first start on no save: the save made, the first-run grants), a
+// level result (a won level), a sign-in, a spin of the prize wheel, a booster bought with
 // gold, a gold pack bought through the store. The reference for each is the same write run to its
 // end from the same save twice; keys the two references disagree on (times of the real clock) may
 // hold anything, and so may keys named with a random part. Kills come from the start of the process
@@ -46,6 +46,8 @@ struct Write {
     std::vector<std::string> command;
     // Makes the save as it stands before the write; none: the write finds no save.
     bool onExistingSave = true;
+    // Values a key may hold between two whole steps of the action ("kind value").
+    std::map<std::string, std::string> between = {};
 };
 
 std::string self;
@@ -138,10 +140,15 @@ int main(int argc, char** argv) {
         return all;
     };
     const std::vector<Write> writes{
-        {"first creation", with({"sign", "--now", "2027-03-01T10:00:00"}), false},
+        {"first creation", {self, "--child", "creation", "SAVE", level.string()}, false},
         {"level result", with({"play", "--level-file", level.string(), "--swap", "1 2 right"})},
         {"sign-in", with({"sign", "--now", "2027-03-02T10:00:00"})},
-        {"spin", with({"spin", "--now", "2027-03-02T11:00:00", "--video"})},
+        // The spin is paid (the video watched) and then spun; a kill in between keeps the paid spin,
+        // which the wheel resumes at the next start.
+        {"spin",
+         with({"spin", "--now", "2027-03-02T11:00:00", "--video"}),
+         true,
+         {{"DB_Lottey_ChargesPaid", "0 1"}}},
         {"booster bought", {self, "--child", "booster", "SAVE", level.string()}},
         {"purchase grant", {self, "--child", "purchase", "SAVE", level.string()}},
     };
@@ -149,7 +156,7 @@ int main(int argc, char** argv) {
     // The save before every write but the first: made by a first day's sign-in, with gold to spend and
     // the spoon unlocked but used up, so its button opens the booster shop.
     const fs::path before = work / "before.db";
-    if (run(writes[0].command, before, std::nullopt) != 0 ||
+    if (run(with({"sign", "--now", "2027-03-01T10:00:00"}), before, std::nullopt) != 0 ||
         run(with({"save", "set", "db_gold", "5000"}), before, std::nullopt) != 0 ||
         run(with({"save", "set", "DB_SkillOpen_1", "0"}), before, std::nullopt) != 0 ||
         run(with({"save", "set", "skill_spoon", "0"}), before, std::nullopt) != 0) {
@@ -234,6 +241,9 @@ int main(int argc, char** argv) {
             const std::string value = valueOr(now, key);
             const bool isOld = value == valueOr(reference.old, key),
                        isNew = value == valueOr(reference.made, key);
+            if (const auto step = write.between.find(key);
+                step != write.between.end() && value == step->second)
+                continue;
             allOld = allOld && isOld;
             allNew = allNew && isNew;
             if (!isOld && !isNew) {
