@@ -51,9 +51,11 @@ std::optional<std::string> foreign(sqlite3* db) {
 }
 
 // A save cut short or with a broken page would otherwise be read as rows with empty keys and then
-// written over.
+// written over. The full check, not the quick one: rows out of their key order pass the quick check,
+// and then a value that the list of values shows cannot be found by its key. A save is small, so the
+// full check costs next to nothing.
 std::optional<std::string> damage(sqlite3* db) {
-    const Column problems = readColumn(db, "PRAGMA quick_check(1)");
+    const Column problems = readColumn(db, "PRAGMA integrity_check(1)");
     if (problems.failure)
         return problems.failure;
     if (problems.rows.empty())
