@@ -66,6 +66,8 @@ LevelRun::~LevelRun() {
     winScreen_.reset();
     win_.reset();
     boss_.reset();
+    // The lose character stands on the goals' bar: it leaves before the bar does.
+    loseCharacter_.reset();
     goals_.reset();
     context_.world.destroyChild(*root_);
     ownHud_.reset();
