@@ -24,23 +24,23 @@ constexpr std::array<const char*, 10> kAnimals{"cow",   "dog",   "elephant",  "l
 double paceOf(GoalKind goal) {
     switch (goal) {
     case GoalKind::Collect:
-        return 2.6;
+        return 3.4;
     case GoalKind::Cookies:
-        return 1.3;
+        return 1.0;
     case GoalKind::IceCreams:
-        return 0.65;
+        return 0.5;
     case GoalKind::Jam:
-        return 1.5;
+        return 1.2;
     case GoalKind::Blockers:
         return 1.1;
     case GoalKind::Boss:
-        return 3.5;
+        return 5.5;
     case GoalKind::Treats:
-        return 2.6;
+        return 3.5;
     case GoalKind::Chocolate:
-        return 0.45;
+        return 0.27;
     case GoalKind::Cakes:
-        return 0.09;
+        return 0.055;
     }
     return 1;
 }
@@ -61,7 +61,8 @@ class Builder {
         LevelMaker::Made made;
         made.type = static_cast<int>(plan_.goal);
         const double stretch = plan_.introduces ? 0.4 : 0.45 + 0.75 * d_;
-        made.moves = std::clamp(static_cast<int>(std::lround(work / (paceOf(plan_.goal) * stretch))), 15, 50);
+        made.moves =
+            std::clamp(static_cast<int>(std::lround(work * load() / (paceOf(plan_.goal) * stretch))), 15, 60);
         Json objective;
         objective["imove"] = made.moves;
         objective["levelTpye"] = levelKind();
@@ -86,6 +87,26 @@ class Builder {
     int w() const { return draft_.width(); }
     int h() const { return draft_.height(); }
     int mirror(int col) const { return w() - 1 - col; }
+
+    // How much the board's mechanics slow the player down, as a factor on the moves: six colours make
+    // far fewer lines, portals and holes split the board, cages and locks hold pieces.
+    double load() const {
+        double factor = 1;
+        if (plan_.has(kSixColours))
+            factor *= 1.9;
+        if (plan_.has(kPortals))
+            factor *= 1.8;
+        if (plan_.has(kHoles))
+            factor *= 1.2;
+        if (plan_.has(kTripleCookies))
+            factor *= 1.2;
+        if (plan_.has(kCages) && plan_.goal != GoalKind::Blockers)
+            factor *= 1.15;
+        if (plan_.has(kLocks))
+            factor *= 1.1;
+        // The level closing its ten is cut shorter still.
+        return plan_.hard ? factor * 0.72 : factor;
+    }
 
     int levelKind() const {
         switch (plan_.goal) {

@@ -124,7 +124,7 @@ double curve(int number, bool hard) {
     const int inTen = (number - 1) % 10; // 0 … 9
     double d = 0.12 + 0.38 * pack + 0.025 * inTen;
     if (hard)
-        d += 0.25;
+        d += 0.35;
     return std::clamp(d, 0.0, 1.0);
 }
 
