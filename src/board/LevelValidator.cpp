@@ -71,6 +71,7 @@ std::vector<LevelFault> LevelValidator::Check(std::string_view text, const std::
     LevelChecks::Goals(report);
     LevelChecks::Layout(report);
     LevelChecks::SelectRow(report);
+    LevelChecks::Guide(report, tables_.iSelectNowLv);
     // A board whose paths are broken is refused as it is built; that fault is already told.
     const bool layoutBroken = std::any_of(faults.begin(), faults.end(),
                                           [](const LevelFault& fault) { return fault.layer == "transfer"; });

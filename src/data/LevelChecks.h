@@ -39,6 +39,10 @@ void Goals(const Report& report);
 // end (a conveyor then hands its end cell's contents back to its start), and no path piece outside a
 // path.
 void Layout(const Report& report);
+// The guided tutorial of a level that asks for one (isOpenGuide "1"): its guide file is there, reads
+// as the game reads it with masks of the board's size, and every swap it waits for is between two
+// neighbouring cells.
+void Guide(const Report& report, int levelNumber);
 // The level-select row of the level named by the file ("lv7_1" is row "7_1"): its move count is the
 // file's and its goal kind the one the file's level kind and goals make.
 void SelectRow(const Report& report);

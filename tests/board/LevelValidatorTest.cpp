@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -165,6 +166,26 @@ TEST_F(LevelValidatorTest, EachBrokenLevelPrintsTheLineThatSaysWhatAndWhere) {
         c.breakIt(level);
         EXPECT_EQ(lines(level.dump(), c.file), std::vector<std::string>{c.line}) << c.what;
     }
+}
+
+// A level that runs a tutorial needs its guide, and a guide that fits its board.
+TEST_F(LevelValidatorTest, ATutorialLevelNeedsAGuideThatFitsItsBoard) {
+    Json level = plainLevel();
+    level["isOpenGuide"] = "1";
+    auto has = [](const std::vector<std::string>& lines, const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    const std::vector<std::string> missing = lines(level.dump(), "levels/lv921.json");
+    EXPECT_TRUE(has(missing,
+                    "levels/lv921.json: isOpenGuide: the level runs a guided tutorial, and there is no "
+                    "guide file Data/guide/lv921"))
+        << ::testing::PrintToString(missing);
+    // Level 5's guide masks a board of 8 × 9, not this one of 5 × 4.
+    const std::vector<std::string> misfit = lines(level.dump(), "levels/lv5_1.json");
+    EXPECT_TRUE(has(misfit, "guide/lv5")) << ::testing::PrintToString(misfit);
+    level.erase("isOpenGuide");
+    EXPECT_FALSE(has(lines(level.dump(), "levels/lv5_1.json"), "guide"));
 }
 
 TEST_F(LevelValidatorTest, TheShippedLevelsHaveNoFault) {
