@@ -5,6 +5,7 @@
 #include "data/DbKeys.h"
 #include "platform/Random.h"
 #include "progress/LatestDay.h"
+#include "progress/MapController.h"
 #include "progress/MapRewards.h"
 #include "progress/UserManager.h"
 
@@ -130,6 +131,8 @@ ChallengeRules::Claimed ChallengeRules::Claim(int slot) {
                                    services_.playSound);
     });
     claimed.rewards = task->rewards;
+    for (const TaskReward& reward : task->rewards)
+        MapController::ShowGranted(reward.id);
     changed();
     return claimed;
 }

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/DbKeys.h"
+#include "platform/AdService.h"
 #include "platform/DataError.h"
 #include "platform/DeviceClock.h"
 #include "platform/GameClock.h"
@@ -17,6 +18,7 @@
 #include "progress/MapRewardBtnScript.h"
 #include "progress/PayManager.h"
 #include "progress/SignInRules.h"
+#include "progress/TimeFormat.h"
 #include "progress/UserManager.h"
 #include "ui/BaseUIAnimation.h"
 #include "ui/Button.h"
@@ -60,6 +62,7 @@ LevelSceneUI::LevelSceneUI(MapContext context, MapController& map, const Challen
     livesTime_ = text("TopBar/LivesButton/Time");
     stars_ = text("TopBar/StarsBox/Text");
     lotteryTime_ = text("LotteryTime");
+    videoTime_ = text("VideoTime");
     signDot_ = &find("SignButton/RedDot");
     lotteryDot_ = &find("LotteryButton/RedDot");
     challenge_ = &find("ChallengeButton");
@@ -77,6 +80,10 @@ LevelSceneUI::LevelSceneUI(MapContext context, MapController& map, const Challen
         return Vec2{at.x, at.y};
     };
     map_.goldLanded = [this] { Refresh(); };
+    map_.livesTarget = [this] {
+        const Vec3 at = find("TopBar/LivesButton/Icon").worldPosition();
+        return Vec2{at.x, at.y};
+    };
     if (!instance)
         instance = this;
 }
@@ -88,6 +95,9 @@ LevelSceneUI::~LevelSceneUI() {
         context_.uiManager.SetMapScreen(nullptr);
     map_.goldTarget = nullptr;
     map_.goldLanded = nullptr;
+    map_.livesTarget = nullptr;
+    if (context_.pay)
+        context_.pay->SetMapShows({});
 }
 
 Node& LevelSceneUI::find(const std::string& path) const {
@@ -165,16 +175,9 @@ void LevelSceneUI::wireButtons() {
         if (!DataManager::bClick)
             return;
         context_.animation.ClickButton(button("BackpackButton"));
-        // pending: the backpack screen (BeiBaoUI) opens here once the shop builds it.
-        Log::get().info("the map's backpack waits for its screen");
+        openPanel(UIPanelType::BeiBao);
     });
-    wire("VideoButton", [this] {
-        if (!DataManager::bClick)
-            return;
-        context_.animation.ClickButton(button("VideoButton"));
-        if (context_.pay && context_.pay->IsVideoReady())
-            context_.pay->PlayVideo(kVideoPlace);
-    });
+    videoButton_ = &wire("VideoButton", [this] { OnVideoButton(); });
     topButton_ = &wire("TopButton", [this] {
         if (DataManager::bClick)
             map_.OnTopButton();
@@ -187,7 +190,6 @@ void LevelSceneUI::wireButtons() {
     });
     wire("Drawer/MessageButton", [this] {
         closeDrawerNow();
-        // pending: the messages panel (Message) opens here once it is built.
         openPanel(UIPanelType::Message);
     });
     wire("Drawer/HelpButton", [this] {
@@ -214,10 +216,71 @@ void LevelSceneUI::Open() {
         data.SaveDBKey(DbKeys::DB_AllLevelStar, sum);
     }
     user.ClearBackSkill();
+    if (context_.ads)
+        context_.ads->hideBanner();
     previews_->Show(data.DB(), user.iNowPassLevelID);
     showLives();
     Refresh();
+    listenToVideos();
+    LoadAdNeedTime();
     context_.sequences.start(everySecond());
+}
+
+// While the map stands, the grants of the shop and of the videos show on it.
+void LevelSceneUI::listenToVideos() {
+    PayManager* pay = context_.pay;
+    if (!pay)
+        return;
+    pay->SetMapShows({.goldFlight = [this](int) { map_.FlyGold(); },
+                      .livesFlight = [this](int) { map_.FlyLives(); },
+                      .refreshCounters = [this] { Refresh(); },
+                      .LoadAdNeedTime = [this] { LoadAdNeedTime(); }});
+    videos_ = pay->ListenToVideos([this](const std::string&) {
+        if (indexads != 1)
+            return;
+        indexads = 0;
+        // Taps wait for the cool-down the reward starts (LoadAdNeedTime brings the button back).
+        videoButton_->interactable = false;
+        context_.pay->VideoCallBack(kVideoPlace);
+    });
+}
+
+void LevelSceneUI::OnVideoButton() {
+    if (!DataManager::bClick || !videoButton_->interactable)
+        return;
+    context_.animation.ClickButton(*videoButton_);
+    PayManager* pay = context_.pay;
+    if (!pay || context_.user.GetAdNeedTime() > 0 || !pay->IsVideoReady())
+        return;
+    indexads = 1;
+    pay->PlayVideo(kVideoPlace);
+}
+
+void LevelSceneUI::LoadAdNeedTime() {
+    const int rest = context_.user.GetAdNeedTime();
+    const bool resting = rest > 0;
+    ++videoRun_;
+    videoButton_->interactable = !resting;
+    videoButton_->node().alpha = resting ? 0.5f : 1.f;
+    videoTime_->node().visible = resting;
+    if (resting) {
+        videoTime_->setText(TimeFormat::MinutesSeconds(rest));
+        context_.sequences.start(videoCountdown(videoRun_));
+    }
+}
+
+Sequence LevelSceneUI::videoCountdown(std::uint64_t run) {
+    for (;;) {
+        co_await Wait{1};
+        if (run != videoRun_)
+            co_return;
+        const int rest = context_.user.GetAdNeedTime();
+        if (rest < 0) {
+            LoadAdNeedTime();
+            co_return;
+        }
+        videoTime_->setText(TimeFormat::MinutesSeconds(rest));
+    }
 }
 
 void LevelSceneUI::Refresh() {
@@ -318,12 +381,12 @@ void LevelSceneUI::closeDrawerNow() {
 }
 
 void LevelSceneUI::OnBackKey() {
-    UIManager& screens = context_.uiManager;
-    if (screens.IsOpen(EnumUIType::ReadBuy)) {
-        screens.CloseUI(EnumUIType::ReadBuy);
+    UI& ui = context_.ui;
+    // The offer's confirmation stands over the shop: the back key takes it down first.
+    if (ui.IsOpen(UIPanelType::ReadBuy)) {
+        ui.ClosePanel(true, false);
         return;
     }
-    UI& ui = context_.ui;
     bool panelAsks = false;
     for (UIPanelType type : kBackClosesPanel)
         panelAsks = panelAsks || ui.IsOpen(type);
@@ -354,6 +417,14 @@ const std::string& LevelSceneUI::lotteryCountdown() const {
 
 std::string LevelSceneUI::livesText() const {
     return livesTime_->text().empty() ? lives_->text() : lives_->text() + "  " + livesTime_->text();
+}
+
+bool LevelSceneUI::videoCountdownShown() const {
+    return videoTime_->node().visible;
+}
+
+const std::string& LevelSceneUI::videoCountdown() const {
+    return videoTime_->text();
 }
 
 const std::string& LevelSceneUI::goldText() const {

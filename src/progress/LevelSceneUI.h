@@ -2,8 +2,10 @@
 
 #include "platform/Sequence.h"
 #include "progress/MapContext.h"
+#include "progress/PayManager.h"
 #include "ui/UIManager.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -46,6 +48,13 @@ class LevelSceneUI final {
     void OnBackKey();
     void ToggleDrawer();
     void HideLotteryDot();
+    // The free video: plays when the cool-down is over and a video is ready.
+    void OnVideoButton();
+    // The free-video button as the cool-down stands: back when it is over, else faded with the
+    // time left under it, counted down every second until it is over.
+    void LoadAdNeedTime();
+    // 1 while the map's free video shows: only then does a completion grant the map's reward.
+    int indexads = 0;
 
     // --- What the screen shows, for the tools and tests ---
     bool bOpenUI = true;
@@ -60,6 +69,10 @@ class LevelSceneUI final {
     Button& signButton() const { return *signButton_; }
     Button& lotteryButton() const { return *lotteryButton_; }
     Button& topButton() const { return *topButton_; }
+    Button& videoButton() const { return *videoButton_; }
+    // The free video's time left ("mm:ss"), shown while it cools down.
+    bool videoCountdownShown() const;
+    const std::string& videoCountdown() const;
     Button& button(const std::string& path) const;
     Node& goldIcon() const { return *goldIcon_; }
     MapRewardBtnScript& boosterPreviews() const { return *previews_; }
@@ -72,6 +85,8 @@ class LevelSceneUI final {
     void openLater(UIPanelType type);
     void showLives();
     Sequence everySecond();
+    Sequence videoCountdown(std::uint64_t run);
+    void listenToVideos();
     void closeDrawerNow();
 
     MapContext context_;
@@ -97,6 +112,11 @@ class LevelSceneUI final {
     Node* drawer_ = nullptr;
     Node* drawerDim_ = nullptr;
     Button* addGold_ = nullptr;
+    Button* videoButton_ = nullptr;
+    Text* videoTime_ = nullptr;
+    PayManager::VideoSubscription videos_;
+    // The countdown running now; a newer one ends the older.
+    std::uint64_t videoRun_ = 0;
     bool drawerOpen_ = false;
     double lastDrawerTap_ = -1e9;
 };

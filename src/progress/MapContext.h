@@ -7,6 +7,7 @@
 
 namespace sl {
 
+class AdService;
 class BaseUIAnimation;
 class DataManager;
 class DeviceClock;
@@ -35,6 +36,8 @@ struct MapContext {
     BaseUIAnimation& animation;
     GameController& controller;
     PayManager* pay = nullptr;
+    // The banner shows during levels only: the map hides it.
+    AdService* ads = nullptr;
     UICanvas& canvas;
     SequenceOwner& sequences;
     bool& IsSignTan;

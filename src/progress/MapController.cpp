@@ -500,21 +500,34 @@ bool MapController::SendReward(int id, int n) {
 }
 
 void MapController::FlyGold() {
+    fly("GoldFlight", "UI/icon/gold", goldTarget ? goldTarget() : Vec2{0, 0}, goldLanded);
+}
+
+void MapController::FlyLives() {
+    fly("LivesFlight", "UI/icon/heart", livesTarget ? livesTarget() : Vec2{0, 0}, goldLanded);
+}
+
+void MapController::ShowGranted(int id) {
+    if (controller && id == static_cast<int>(RewardItem::Gold))
+        controller->FlyGold();
+}
+
+void MapController::fly(const std::string& name, const std::string& picture, Vec2 target,
+                        std::function<void()> landed) {
     UICanvas& canvas = context_.canvas;
-    Node& coin = canvas.createChild(canvas.root(), "GoldFlight", {64, 64});
-    coin.picture = "UI/icon/gold";
-    coin.sortingOrder = 1000;
-    const Vec2 target = goldTarget ? goldTarget() : Vec2{0, 0};
+    Node& icon = canvas.createChild(canvas.root(), name, {64, 64});
+    icon.picture = picture;
+    icon.sortingOrder = 1000;
     context_.clock.tweens().play(
-        coin, Tween::of(TweenStep::scaleTo(1.4f, 0.2, Ease::OutSine))
+        icon, Tween::of(TweenStep::scaleTo(1.4f, 0.2, Ease::OutSine))
                   .then(TweenStep::move({target.x, target.y, 0}, kGoldFlight, Ease::InSine))
                   .join(TweenStep::scaleTo(0.7f, kGoldFlight, Ease::InSine)));
-    context_.sequences.start([](MapController& map, Node& flying) -> Sequence {
+    context_.sequences.start([](MapController& map, Node& flying, std::function<void()> done) -> Sequence {
         co_await Wait{0.2 + kGoldFlight};
         map.context_.canvas.destroy(flying);
-        if (map.goldLanded)
-            map.goldLanded();
-    }(*this, coin));
+        if (done)
+            done();
+    }(*this, icon, std::move(landed)));
 }
 
 bool MapController::GetOpenCount(int n) {

@@ -80,6 +80,11 @@ class MapController final {
     bool SendReward(int id, int n);
     // A coin flies from the middle of the screen to the gold counter, which then shows the new sum.
     void FlyGold();
+    // A heart flies to the lives display (lives bought in the shop).
+    void FlyLives();
+    // A reward granted by another screen (the sign-in, the daily tasks) shows on the map when it is up:
+    // gold flies to its counter.
+    static void ShowGranted(int id);
     // A counter per n cycling 0, 1, 2, 3: true when it leaves 0 (the first call and every fourth).
     bool GetOpenCount(int n);
 
@@ -94,6 +99,7 @@ class MapController final {
     // Where the gold flight of a reward lands, and what it tells when it does (the counter refreshes).
     std::function<Vec2()> goldTarget;
     std::function<void()> goldLanded;
+    std::function<Vec2()> livesTarget;
 
     // Taps wait while the map opens and while the avatar walks.
     bool bLevelMoveing2 = false;
@@ -130,6 +136,7 @@ class MapController final {
     Sequence openingStep();
     Sequence unlockWalk();
     Sequence queueAfterWait(bool newLevel);
+    void fly(const std::string& name, const std::string& picture, Vec2 target, std::function<void()> landed);
 
     MapContext context_;
     MapLayout layout_;

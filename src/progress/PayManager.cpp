@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PurchaseService.h"
 #include "progress/MapRewards.h"
+#include "progress/RewardItems.h"
 #include "progress/UserManager.h"
 #include "ui/UI.h"
 
@@ -152,8 +153,11 @@ int PayManager::NextCatalogueReward() {
         granted = MapRewards::SendReward(user_, data_.DB(), id, count, hooks_.playSound);
         user_.SetAdCoolingTime();
     });
-    if (granted)
+    if (granted) {
+        if (id == static_cast<int>(RewardItem::Gold) && onMap() && map_.goldFlight)
+            map_.goldFlight(count);
         showProp({id}, {count});
+    }
     return row;
 }
 

@@ -8,6 +8,7 @@
 #include "progress/BuySkillHandOver.h"
 #include "progress/ChallengePanel.h"
 #include "progress/FreeDropsPanel.h"
+#include "progress/LevelSceneUI.h"
 #include "progress/LotteryPanel.h"
 #include "progress/RateUsPanel.h"
 #include "progress/ReadBuyPanel.h"
@@ -19,6 +20,12 @@
 namespace sl {
 
 namespace {
+
+// The map's counters after a grant made over it (an offer bought, a life item used).
+void refreshTheMap() {
+    if (LevelSceneUI::instance)
+        LevelSceneUI::instance->Refresh();
+}
 
 // The shop and its confirmation share the offer tapped.
 void registerShop(UI& ui, const ProgressPanelContext& progress, Random& random, PayManager* pay,
@@ -41,7 +48,7 @@ void registerShop(UI& ui, const ProgressPanelContext& progress, Random& random, 
                                                            .user = progress.user,
                                                            .pay = pay,
                                                            .handOver = handOver,
-                                                           .refreshMap = {}});
+                                                           .refreshMap = refreshTheMap});
     });
 }
 
@@ -75,7 +82,7 @@ void registerDailyPanels(UI& ui, const DailyPanelContext& context) {
                                                                    .user = progress.user,
                                                                    .clock = progress.clock,
                                                                    .playSound = playSound,
-                                                                   .refreshMap = {}});
+                                                                   .refreshMap = refreshTheMap});
     });
     ui.RegisterPanel(UIPanelType::AwardCatalogue,
                      [progress] { return std::make_unique<AwardCataloguePanel>(progress.data); });

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
+#include "progress/MapController.h"
 #include "progress/MapRewards.h"
 #include "ui/BaseUIAnimation.h"
 #include "ui/Image.h"
@@ -95,6 +96,8 @@ bool SignPanel::ClickSign(int iDay) {
         rules_.Claim(nowTime, iDay);
         RewardID(iDay);
     });
+    for (const SignReward& reward : days_.Day(iDay))
+        MapController::ShowGranted(reward.id);
     SignPanelDetail::Slot& slot = detail.slots[static_cast<std::size_t>(iDay - 1)];
     slot.ok->visible = true;
     play(slot.okImage_Image->node(), Tween::of(TweenStep::punchScale({0.2f, 0.2f}, 1, 5, 0.7f)));

@@ -180,7 +180,8 @@ void Game::registerPanels() {
     ui_->RegisterPanel(UIPanelType::Setting, [this] { return std::make_unique<SettingPanel>(*this); });
     ui_->RegisterPanel(UIPanelType::SelectLanguage,
                        [this] { return std::make_unique<SelectLanguagePanel>(*this); });
-    for (UIPanelType page : {UIPanelType::Help, UIPanelType::PrivacyPolicy, UIPanelType::TermsOfService})
+    for (UIPanelType page :
+         {UIPanelType::Help, UIPanelType::PrivacyPolicy, UIPanelType::TermsOfService, UIPanelType::Message})
         ui_->RegisterPanel<InfoTextPanel>(page);
     registerPlayPanels(*ui_);
 }

@@ -7,7 +7,7 @@ namespace sl {
 
 class Button;
 
-// The members of a page of text (the help, privacy policy and terms of service layouts): its title
+// The members of a page of text (the help, privacy policy, terms of service and messages layouts): its title
 // and text come from the layout's language keys; only the close button is the dialog's.
 struct InfoTextPanelDetail {
     Button* S_CloseButton_Button = nullptr;
@@ -15,8 +15,9 @@ struct InfoTextPanelDetail {
     void Bind(const PanelBinder& bind) { bind(S_CloseButton_Button, "bg_ft/S_CloseButton"); }
 };
 
-// A page of text opened from the settings panel (panel types Help, PrivacyPolicy, TermsOfService,
-// each with its own layout) that the close button closes.
+// A page of text opened from the settings panel or the map's drawer (panel types Help, PrivacyPolicy,
+// TermsOfService, Message, each with its own layout) that the close button closes. The messages page
+// is the inbox: no rule of the game sends a message yet, so it says there are none.
 class InfoTextPanel final : public PanelBase<InfoTextPanelDetail> {
   public:
     void SetAllMemberValue() override;

@@ -53,6 +53,7 @@ void LevelScene::Load() {
                        .animation = game.animation(),
                        .controller = game.controller(),
                        .pay = &game.pay(),
+                       .ads = game.services().ads.get(),
                        .canvas = canvas(),
                        .sequences = sequences(),
                        .IsSignTan = flags.IsSignTan,

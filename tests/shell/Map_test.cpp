@@ -3,10 +3,13 @@
 #include "data/LevelManager.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
+#include "platform/headless/ScriptedAds.h"
 #include "platform/headless/ScriptedFinger.h"
+#include "progress/ChallengeRules.h"
 #include "progress/LevelSceneUI.h"
 #include "progress/MapController.h"
 #include "progress/MapRewardBtnScript.h"
+#include "progress/PayManager.h"
 #include "progress/UserManager.h"
 #include "shell/InitGame.h"
 #include "shell/LanguageSettings.h"
@@ -57,6 +60,8 @@ class MapTest : public GameTest {
             save.setInt(DbKeys::DB_Sgin_("20260310"), 1);
         };
     }
+    ScriptedAds& ads() { return dynamic_cast<ScriptedAds&>(*game->services().ads); }
+    bool goldFlying() { return current().canvas().root().findChild("GoldFlight") != nullptr; }
     bool played(const std::string& sound) const {
         return std::count(audio->effects().begin(), audio->effects().end(), sound) > 0;
     }
@@ -264,6 +269,105 @@ TEST_F(MapTest, OnlyLevelsWithAFileAndAListRowAreOffered) {
     EXPECT_FALSE(map().Playable(0));
     EXPECT_FALSE(map().SelectLevel(MapController::maxLevel + 1));
     EXPECT_EQ(game->ui().GetUICount(), 0);
+}
+
+TEST_F(MapTest, TheFreeVideoGivesTheNextCatalogueRewardThenRestsWithItsCountdown) {
+    open(offeredToday(12));
+    seconds(1);
+    LevelSceneUI& ui = controls();
+    ASSERT_TRUE(ui.videoButton().interactable);
+    EXPECT_FALSE(ui.videoCountdownShown());
+    // No video ready: the tap does nothing and arms nothing.
+    ui.OnVideoButton();
+    EXPECT_TRUE(ads().showing().empty());
+    EXPECT_EQ(ui.indexads, 0);
+
+    ads().setReady(true);
+    seconds(1);
+    ui.OnVideoButton();
+    ASSERT_EQ(ads().showing(), (std::vector<std::string>{"AdFree"}));
+    // Closed early: no reward, the flag stays armed for the next completion here.
+    ASSERT_TRUE(ads().abandon());
+    game->frame();
+    EXPECT_EQ(stored(DbKeys::db_AwardCatalogueNumber), -999);
+    EXPECT_EQ(ui.indexads, 1);
+
+    const int gold = game->user().getGold();
+    seconds(1);
+    ui.OnVideoButton();
+    ASSERT_TRUE(ads().finish());
+    game->frame();
+    EXPECT_EQ(ui.indexads, 0);
+    EXPECT_EQ(stored(DbKeys::db_AwardCatalogueNumber), 1);
+    EXPECT_EQ(game->user().getGold(), gold + 10) << "row 1: 10 gold";
+    EXPECT_TRUE(goldFlying()) << "the coins fly to the map's counter";
+    EXPECT_FALSE(ui.videoButton().interactable);
+    EXPECT_TRUE(ui.videoCountdownShown());
+    EXPECT_EQ(ui.videoCountdown(), "05:00") << "row 1 rests 300 s";
+    seconds(1);
+    ui.OnVideoButton();
+    EXPECT_TRUE(ads().showing().empty()) << "no video while it rests";
+}
+
+TEST_F(MapTest, TheFreeVideoCountdownRunsEverySecondAndTheButtonReturnsPastZero) {
+    open([](SettingsStore& save) {
+        offeredToday(12)(save);
+        save.setInt(DbKeys::db_AdPointTime, static_cast<int>(kNow + 30));
+    });
+    LevelSceneUI& ui = controls();
+    EXPECT_EQ(ui.videoCountdown(), "00:30");
+    EXPECT_FALSE(ui.videoButton().interactable);
+    clock->advance(1);
+    seconds(1);
+    EXPECT_EQ(ui.videoCountdown(), "00:29");
+    clock->advance(29);
+    seconds(1);
+    EXPECT_EQ(ui.videoCountdown(), "00:00");
+    EXPECT_TRUE(ui.videoCountdownShown());
+    clock->advance(1);
+    seconds(1);
+    EXPECT_FALSE(ui.videoCountdownShown());
+    EXPECT_TRUE(ui.videoButton().interactable);
+}
+
+TEST_F(MapTest, TheBackpackAndMessagesButtonsOpenTheirPanelsAndTheBannerGoesOnTheMap) {
+    make(offeredToday(12));
+    game->services().ads->showBanner();
+    startUp();
+    EXPECT_FALSE(game->services().ads->isBannerShown());
+    seconds(1);
+    controls().button("BackpackButton").click();
+    seconds(1);
+    EXPECT_EQ(top(), UIPanelType::BeiBao);
+    game->ui().ClosePanel(true, false);
+    seconds(1);
+
+    controls().ToggleDrawer();
+    seconds(1);
+    controls().button("Drawer/MessageButton").click();
+    seconds(1);
+    EXPECT_FALSE(controls().drawerOpen()) << "the drawer closes first";
+    ASSERT_EQ(top(), UIPanelType::Message);
+    Node* text = game->ui().Top()->node().find("bg_ft/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(current().canvas().get<Text>(*text)->text(), game->language().GetText("Message_Empty"));
+}
+
+TEST_F(MapTest, GoldOfADailyTaskClaimedOverTheMapFliesToItsCounter) {
+    // Task 3 (start five levels) pays 30 gold and is done.
+    open([](SettingsStore& save) {
+        offeredToday(12)(save);
+        save.setInt(DbKeys::DB_ChallengeOpen, 1);
+        save.setInt(DbKeys::DB_ChallengeID(1), 3);
+        save.setInt(DbKeys::ChallengeCounter(3, "start"), 5);
+    });
+    seconds(1);
+    const int gold = game->user().getGold();
+    ASSERT_EQ(game->tasks().Claim(1).refusal, ChallengeRules::Refusal::None);
+    EXPECT_EQ(game->user().getGold(), gold + 30);
+    EXPECT_TRUE(goldFlying());
+    seconds(1);
+    EXPECT_EQ(controls().goldText(), std::to_string(gold + 30));
 }
 
 } // namespace
