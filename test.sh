@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds the game and runs the whole test suite with CTest.
-# With CI=true or --sanitize it also runs the suite under address + undefined sanitizers.
+# Builds the game and runs the whole test suite with CTest, then the short fuzz campaign.
+# --sanitize also runs the suite under address + undefined sanitizers. CI (CI=true) runs the suite
+# once, in the sanitizer build alone: it is the same suite on the same debug build type, and a second,
+# plain build would double the CI's time on a 2-core machine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 sanitize=false
-[ "${CI:-}" = "true" ] && sanitize=true
+plain=true
+[ "${CI:-}" = "true" ] && { sanitize=true; plain=false; }
 for arg in "$@"; do
   case "$arg" in
     --sanitize) sanitize=true ;;
-    --no-sanitize) sanitize=false ;;
+    --no-sanitize) sanitize=false; plain=true ;;
     -h|--help) echo "usage: ./test.sh [--sanitize|--no-sanitize]"; exit 0 ;;
     *) echo "test.sh: unknown option '$arg' (try --help)" >&2; exit 2 ;;
   esac
@@ -28,7 +31,9 @@ run_suite() {
   ctest --preset "$preset" -j "$jobs"
 }
 
-run_suite debug
+if $plain; then
+  run_suite debug
+fi
 scripts/fuzz.sh
 if $sanitize; then
   run_suite asan
