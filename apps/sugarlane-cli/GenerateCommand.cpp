@@ -90,7 +90,9 @@ int runGenerate(const LaunchOptions& options, const GenerateArgs& args) {
         std::vector<LevelFault> faults;
         for (int attempt = 0; attempt < kAttempts && !level; ++attempt) {
             LevelMaker::Made drawn = LevelMaker::Make(plan, attempt);
-            faults = validator.Check(drawn.text, name);
+            faults = validator.Check(drawn.text, name,
+                                     drawn.guide.empty() ? std::nullopt
+                                                         : std::optional<std::string_view>(drawn.guide));
             // The level-select row is written from what is drawn here, so the old row is no fault.
             std::erase_if(faults, [](const LevelFault& fault) { return fault.field == "LevelSelect"; });
             if (faults.empty())
@@ -104,6 +106,10 @@ int runGenerate(const LaunchOptions& options, const GenerateArgs& args) {
             return 1;
         }
         writeFile(out / "Data" / "level" / name, level->text);
+        if (!level->guide.empty()) {
+            std::filesystem::create_directories(out / "Data" / "guide");
+            writeFile(out / "Data" / "guide" / ("lv" + std::to_string(number) + ".json"), level->guide);
+        }
         const std::string values =
             "," + std::to_string(level->type) + "," + std::to_string(level->moves) + ",0";
         rows[std::to_string(number)] = std::to_string(number) + values;
@@ -130,7 +136,7 @@ void addGenerateCommand(CLI::App& app, LaunchOptions& options) {
     generate->add_option("--pack-seed", args->packSeed, "Seed the pack is drawn from")->capture_default_str();
     generate->add_option(
         "--out", args->out,
-        "Folder to write Data/level/ and Data/levelSelect.csv into (default: the data folder)");
+        "Folder to write Data/level/, Data/guide/ and Data/levelSelect.csv into (default: the data folder)");
     generate->callback(
         [&options, args] { runAndExit(options, [&] { return runGenerate(options, *args); }); });
 }

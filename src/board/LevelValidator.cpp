@@ -48,7 +48,8 @@ int LevelValidator::LevelNumberOf(const std::string& fileName) {
     return std::regex_search(name, parts, number) ? std::stoi(parts[1].str()) : 0;
 }
 
-std::vector<LevelFault> LevelValidator::Check(std::string_view text, const std::string& fileName) {
+std::vector<LevelFault> LevelValidator::Check(std::string_view text, const std::string& fileName,
+                                              std::optional<std::string_view> guide) {
     std::vector<LevelFault> faults;
     auto store = SettingsStore::openInMemory();
     // Every launch plays levels up to 100 from their variant file, and the first two levels with the
@@ -71,7 +72,7 @@ std::vector<LevelFault> LevelValidator::Check(std::string_view text, const std::
     LevelChecks::Goals(report);
     LevelChecks::Layout(report);
     LevelChecks::SelectRow(report);
-    LevelChecks::Guide(report, tables_.iSelectNowLv);
+    LevelChecks::Guide(report, tables_.iSelectNowLv, guide);
     // A board whose paths are broken is refused as it is built; that fault is already told.
     const bool layoutBroken = std::any_of(faults.begin(), faults.end(),
                                           [](const LevelFault& fault) { return fault.layer == "transfer"; });

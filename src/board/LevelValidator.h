@@ -3,6 +3,7 @@
 #include "data/LevelFault.h"
 #include "platform/ClipTable.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,10 @@ class LevelValidator final {
     explicit LevelValidator(DataManager& tables);
 
     // The faults of one level file's text. fileName names the file in the faults; a name "lvN…"
-    // makes it level N, whose scripted drops and level-select row are then checked with it.
-    std::vector<LevelFault> Check(std::string_view text, const std::string& fileName);
+    // makes it level N, whose scripted drops and level-select row are then checked with it. guide:
+    // the text of the level's guide file when it is not yet among the data files (a level being made).
+    std::vector<LevelFault> Check(std::string_view text, const std::string& fileName,
+                                  std::optional<std::string_view> guide = std::nullopt);
 
     // The level number of a file name ("…/lv12_1.json" is 12), else 0.
     static int LevelNumberOf(const std::string& fileName);

@@ -2,7 +2,9 @@
 
 #include "data/LevelFault.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sl {
@@ -41,8 +43,8 @@ void Goals(const Report& report);
 void Layout(const Report& report);
 // The guided tutorial of a level that asks for one (isOpenGuide "1"): its guide file is there, reads
 // as the game reads it with masks of the board's size, and every swap it waits for is between two
-// neighbouring cells.
-void Guide(const Report& report, int levelNumber);
+// neighbouring cells. text: the guide's text, when it is not read from the data files.
+void Guide(const Report& report, int levelNumber, std::optional<std::string_view> text = std::nullopt);
 // The level-select row of the level named by the file ("lv7_1" is row "7_1"): its move count is the
 // file's and its goal kind the one the file's level kind and goals make.
 void SelectRow(const Report& report);

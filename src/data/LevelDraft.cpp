@@ -66,9 +66,12 @@ void writeLayer(std::string& out, const char* name, const std::vector<std::strin
 
 } // namespace
 
-std::string LevelDraft::Text(int name, const std::string& objective, int score1, int score2, int score3,
-                             int panda, const std::vector<std::string>& colours) const {
-    std::string out = "{\"name\": " + std::to_string(name) + ",\n\"Objective\": " + objective + ",\n";
+std::string LevelDraft::Text(int name, bool guided, const std::string& objective, int score1, int score2,
+                             int score3, int panda, const std::vector<std::string>& colours) const {
+    std::string out = "{\"name\": " + std::to_string(name) + ",\n";
+    if (guided)
+        out += "\"isOpenGuide\": \"1\",\n";
+    out += "\"Objective\": " + objective + ",\n";
     out += "\"levelMasteryScore1\": " + std::to_string(score1) +
            ", \"levelMasteryScore2\": " + std::to_string(score2) +
            ", \"levelMasteryScore3\": " + std::to_string(score3) +

@@ -30,15 +30,19 @@ class LevelDraft final {
     bool hasBuried(int row, int col) const { return ice_[at(row, col)] != kNoBuried; }
     bool hasPath(int row, int col) const { return transfer_[at(row, col)] != kNoPath; }
     bool hasGround(int row, int col) const { return barrier_[at(row, col)] != kNoGround; }
+    // The key of the cell's piece or ground layer ("" for none).
+    std::string pieceKey(int row, int col) const { return keyOf(obj_[at(row, col)], kNoPiece); }
+    std::string groundKey(int row, int col) const { return keyOf(barrier_[at(row, col)], kNoGround); }
     // Nothing but an ordinary cell: free for a blocker.
     bool isPlain(int row, int col) const;
     int cellCount() const;
 
     // The level file: the root keys in the game's order (name, Objective, star scores, panda score,
     // spawn keys, board), one board row to a line so that files stay short and diffs readable.
-    // objective and the rest are JSON texts placed as they stand.
-    std::string Text(int name, const std::string& objective, int score1, int score2, int score3, int panda,
-                     const std::vector<std::string>& colours) const;
+    // objective and the rest are JSON texts placed as they stand. guided: the level runs its guided
+    // tutorial.
+    std::string Text(int name, bool guided, const std::string& objective, int score1, int score2, int score3,
+                     int panda, const std::vector<std::string>& colours) const;
 
     static constexpr const char* kNoPiece = "@#@#0#@#";
     static constexpr const char* kNoTop = "@#0#0#";
@@ -47,6 +51,9 @@ class LevelDraft final {
     static constexpr const char* kNoGround = "N#0#";
 
   private:
+    static std::string keyOf(const std::string& cell, const char* none) {
+        return cell == none ? std::string() : cell.substr(0, cell.find('#'));
+    }
     std::size_t at(int row, int col) const { return static_cast<std::size_t>(row * width_ + col); }
 
     int width_;

@@ -9,18 +9,19 @@
 
 namespace sl::LevelChecks {
 
-void Guide(const Report& report, int levelNumber) {
+void Guide(const Report& report, int levelNumber, std::optional<std::string_view> text) {
     if (!report.level.isOpenGuide || levelNumber <= 0)
         return;
     const std::string name = GuideFile::ResourceName(levelNumber);
     const Resources& resources = report.tables.resources();
-    if (!resources.exists(name)) {
+    if (!text && !resources.exists(name)) {
         report.field("isOpenGuide", "the level runs a guided tutorial, and there is no guide file " + name);
         return;
     }
     GuideFile guide;
     try {
-        guide = GuideFile::Parse(resources.readText(name), name, report.level.GribVisibleSize);
+        const std::string read = text ? std::string() : resources.readText(name);
+        guide = GuideFile::Parse(text ? *text : std::string_view(read), name, report.level.GribVisibleSize);
     } catch (const DataError& error) {
         report.faults.push_back(LevelFault::FromDataError(error));
         return;

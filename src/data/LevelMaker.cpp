@@ -1,5 +1,6 @@
 #include "data/LevelMaker.h"
 
+#include "data/IntroGuide.h"
 #include "data/LevelDraft.h"
 
 #include <algorithm>
@@ -71,8 +72,10 @@ class Builder {
         objective["RemainMoveChangeSkill"] = Json{{"V_SKILL", 1}, {"H_SKILL", 1}};
         const int score1 = std::max(1000, (made.moves * 110 + 250) / 500 * 500);
         std::vector<std::string> colours(kColours.begin(), kColours.begin() + colours_);
-        made.text = draft_.Text(plan_.number, objective.dump(), score1, score1 * 2, score1 * 3, score1 + 500,
-                                colours);
+        made.text = draft_.Text(plan_.number, plan_.introduces != 0, objective.dump(), score1, score1 * 2,
+                                score1 * 3, score1 + 500, colours);
+        if (plan_.introduces != 0)
+            made.guide = IntroGuideText(plan_.number, showing(plan_.introduces));
         return made;
     }
 
@@ -119,6 +122,36 @@ class Builder {
         default:
             return 1;
         }
+    }
+
+    // The cells that show a mechanic to the player, top row first: six colours show on the whole board.
+    std::vector<std::vector<bool>> showing(unsigned feature) const {
+        std::vector<std::vector<bool>> cells(static_cast<std::size_t>(h()),
+                                             std::vector<bool>(static_cast<std::size_t>(w())));
+        for (int r = 0; r < h(); ++r)
+            for (int c = 0; c < w(); ++c) {
+                const std::string piece = draft_.pieceKey(r, c);
+                bool shows = false;
+                switch (feature) {
+                case kStones:
+                    shows = piece == "STONE1";
+                    break;
+                case kDoubleStones:
+                    shows = piece == "STONE2";
+                    break;
+                case kTripleCookies:
+                    shows = draft_.groundKey(r, c) == "CO3";
+                    break;
+                case kSpreadingChocolate:
+                    shows = piece == "GD" || piece == "GD2";
+                    break;
+                default:
+                    shows = draft_.isCell(r, c);
+                    break;
+                }
+                cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = shows;
+            }
+        return cells;
     }
 
     // ---- the board's outline -------------------------------------------------------------------
@@ -312,6 +345,9 @@ class Builder {
                     continue;
                 int depth = random_.chance(0.15 + 0.5 * d_) ? 2 : 1;
                 if (depth == 2 && plan_.has(kTripleCookies) && random_.chance(0.4))
+                    depth = 3;
+                // The level bringing them in shows a fair share of them.
+                else if (plan_.introduces == kTripleCookies && random_.chance(0.3))
                     depth = 3;
                 draft_.setGround(r, c, "CO" + std::to_string(depth));
                 ++cells;

@@ -16,6 +16,8 @@ class LevelMaker final {
         // The level-select row: the goal kind and the moves.
         int type = 0;
         int moves = 0;
+        // The guide file's text of a level that brings in a mechanic; empty for the others.
+        std::string guide;
     };
 
     static Made Make(const LevelPlan& plan, int attempt);

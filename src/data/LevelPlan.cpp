@@ -34,7 +34,8 @@ namespace {
 struct Lesson {
     GoalKind goal;
     unsigned features;
-    bool introduces;
+    // The feature this lesson brings in, 0 for none.
+    unsigned introduces;
 };
 
 using G = GoalKind;
@@ -43,55 +44,55 @@ using G = GoalKind;
 // practises each, brings in triple cookies, rock candy, six colours and mixed boards one at a time,
 // then combines them. Every tenth level is the hard one.
 constexpr std::array<Lesson, 49> kCourse{{
-    {G::Collect, kHoles, false},                  // 12
-    {G::Cookies, 0, false},                       // 13
-    {G::Collect, kCages, false},                  // 14
-    {G::Treats, kCages, false},                   // 15
-    {G::Chocolate, 0, false},                     // 16
-    {G::Cookies, kHoles, false},                  // 17
-    {G::Collect, kLocks, false},                  // 18
-    {G::IceCreams, 0, false},                     // 19
-    {G::Cookies, kCages, false},                  // 20
-    {G::Blockers, kStones, true},                 // 21 rock candy
-    {G::Cakes, kPortals, false},                  // 22
-    {G::Collect, kPortals, false},                // 23
-    {G::Jam, 0, false},                           // 24
-    {G::Cookies, kStones, false},                 // 25
-    {G::Collect, kSixColours, true},              // 26 six colours
-    {G::IceCreams, kFences, false},               // 27
-    {G::Chocolate, kLocks, false},                // 28
-    {G::Treats, kCages | kHoles, false},          // 29
-    {G::Boss, 0, false},                          // 30
-    {G::Cookies, kTripleCookies, true},           // 31 triple cookies
-    {G::Collect, kConveyor, false},               // 32
-    {G::Blockers, kCages, false},                 // 33
-    {G::Jam, kHoles, false},                      // 34
-    {G::Cakes, kPortals | kStones, false},        // 35
-    {G::IceCreams, kStones, false},               // 36
-    {G::Collect, kPipe, false},                   // 37
-    {G::Chocolate, kFences, false},               // 38
-    {G::Cookies, kConveyor, false},               // 39
-    {G::Jam, kStones, false},                     // 40
-    {G::Blockers, kStones | kDoubleStones, true}, // 41 double rock candy
-    {G::Treats, kLocks, false},                   // 42
-    {G::IceCreams, kTripleCookies, false},        // 43
-    {G::Collect, kCages | kLocks, false},         // 44
-    {G::Boss, kHoles, false},                     // 45
-    {G::Cookies, kPortals, false},                // 46
-    {G::Chocolate, kCages, false},                // 47
-    {G::Cakes, kStones, false},                   // 48
-    {G::Collect, kSixColours | kHoles, false},    // 49
-    {G::IceCreams, kConveyor | kFences, false},   // 50
-    {G::Jam, kCages, false},                      // 51
-    {G::Blockers, kCages | kDoubleStones, false}, // 52
-    {G::Cookies, kTripleCookies | kLocks, false}, // 53
-    {G::Treats, kStones, false},                  // 54
-    {G::Chocolate, kSpreadingChocolate, true},    // 55 chocolate that grows back
-    {G::Collect, kPortals | kCages, false},       // 56
-    {G::IceCreams, kPipe, false},                 // 57
-    {G::Cakes, kLocks, false},                    // 58
-    {G::Jam, kConveyor, false},                   // 59
-    {G::Boss, kStones, false},                    // 60
+    {G::Collect, kHoles, 0},                                  // 12
+    {G::Cookies, 0, 0},                                       // 13
+    {G::Collect, kCages, 0},                                  // 14
+    {G::Treats, kCages, 0},                                   // 15
+    {G::Chocolate, 0, 0},                                     // 16
+    {G::Cookies, kHoles, 0},                                  // 17
+    {G::Collect, kLocks, 0},                                  // 18
+    {G::IceCreams, 0, 0},                                     // 19
+    {G::Cookies, kCages, 0},                                  // 20
+    {G::Blockers, kStones, kStones},                          // 21 rock candy
+    {G::Cakes, kPortals, 0},                                  // 22
+    {G::Collect, kPortals, 0},                                // 23
+    {G::Jam, 0, 0},                                           // 24
+    {G::Cookies, kStones, 0},                                 // 25
+    {G::Collect, kSixColours, kSixColours},                   // 26 six colours
+    {G::IceCreams, kFences, 0},                               // 27
+    {G::Chocolate, kLocks, 0},                                // 28
+    {G::Treats, kCages | kHoles, 0},                          // 29
+    {G::Boss, 0, 0},                                          // 30
+    {G::Cookies, kTripleCookies, kTripleCookies},             // 31 triple cookies
+    {G::Collect, kConveyor, 0},                               // 32
+    {G::Blockers, kCages, 0},                                 // 33
+    {G::Jam, kHoles, 0},                                      // 34
+    {G::Cakes, kPortals | kStones, 0},                        // 35
+    {G::IceCreams, kStones, 0},                               // 36
+    {G::Collect, kPipe, 0},                                   // 37
+    {G::Chocolate, kFences, 0},                               // 38
+    {G::Cookies, kConveyor, 0},                               // 39
+    {G::Jam, kStones, 0},                                     // 40
+    {G::Blockers, kStones | kDoubleStones, kDoubleStones},    // 41 double rock candy
+    {G::Treats, kLocks, 0},                                   // 42
+    {G::IceCreams, kTripleCookies, 0},                        // 43
+    {G::Collect, kCages | kLocks, 0},                         // 44
+    {G::Boss, kHoles, 0},                                     // 45
+    {G::Cookies, kPortals, 0},                                // 46
+    {G::Chocolate, kCages, 0},                                // 47
+    {G::Cakes, kStones, 0},                                   // 48
+    {G::Collect, kSixColours | kHoles, 0},                    // 49
+    {G::IceCreams, kConveyor | kFences, 0},                   // 50
+    {G::Jam, kCages, 0},                                      // 51
+    {G::Blockers, kCages | kDoubleStones, 0},                 // 52
+    {G::Cookies, kTripleCookies | kLocks, 0},                 // 53
+    {G::Treats, kStones, 0},                                  // 54
+    {G::Chocolate, kSpreadingChocolate, kSpreadingChocolate}, // 55 chocolate that grows back
+    {G::Collect, kPortals | kCages, 0},                       // 56
+    {G::IceCreams, kPipe, 0},                                 // 57
+    {G::Cakes, kLocks, 0},                                    // 58
+    {G::Jam, kConveyor, 0},                                   // 59
+    {G::Boss, kStones, 0},                                    // 60
 }};
 
 constexpr std::array<GoalKind, 9> kGoals{G::Collect, G::Cookies, G::IceCreams, G::Jam,  G::Blockers,
@@ -150,7 +151,7 @@ LevelPlan LevelPlan::For(int number, std::uint64_t packSeed) {
         if (plan.goal == G::Blockers && !plan.has(kCages) && !plan.has(kStones))
             plan.features |= random.chance(0.5) ? kCages : kStones;
     }
-    plan.difficulty = plan.introduces ? 0.05 : curve(number, plan.hard);
+    plan.difficulty = plan.introduces != 0 ? 0.05 : curve(number, plan.hard);
     return plan;
 }
 

@@ -45,8 +45,9 @@ struct LevelPlan {
     unsigned features = 0;
     // 0 the gentlest, 1 the hardest the pack asks.
     double difficulty = 0;
-    // The first level of a mechanic: kept easy.
-    bool introduces = false;
+    // The mechanic (a Feature bit) this level brings in, 0 for none: such a level is kept easy and
+    // runs a guided tutorial that shows it.
+    unsigned introduces = 0;
     // The level that closes its ten: meant to be won about a third of the time.
     bool hard = false;
     // The seed its board is drawn from.

@@ -131,7 +131,7 @@ TEST(ValidateCommand, TheShippedLevelsPassAndABrokenFileIsNamedWithItsPlace) {
                            ": file: cannot be read\n2 level files, 2 faults in 2 files\n");
 }
 // The shipped pack is what the generator draws from its seed: drawn again into a scratch folder, every
-// level file and the level-select table come out byte for byte as committed.
+// level file, tutorial and the level-select table come out byte for byte as committed.
 TEST(GenerateCommand, RedrawsTheShippedPackByteForByte) {
     TempDir dir;
     const Ran ran = cli("generate --out '" + dir.path().string() + "'");
@@ -149,6 +149,14 @@ TEST(GenerateCommand, RedrawsTheShippedPackByteForByte) {
         EXPECT_EQ(read(entry.path()), read(committed)) << entry.path().filename();
     }
     EXPECT_EQ(files, 920 - 12);
+    // The levels that bring in a mechanic, with their tutorials.
+    int guides = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "Data" / "guide")) {
+        ++guides;
+        EXPECT_EQ(read(entry.path()), read(shipped / "guide" / entry.path().filename()))
+            << entry.path().filename();
+    }
+    EXPECT_EQ(guides, 5);
     EXPECT_EQ(read(dir.path() / "Data" / "levelSelect.csv"), read(shipped / "levelSelect.csv"));
 }
 
