@@ -266,6 +266,7 @@ constexpr std::array kPanels{
     Listed{UIPanelType::Setting, "settings"},
     Listed{UIPanelType::SelectLanguage, "language"},
     Listed{UIPanelType::BuySkill, "booster_shop"},
+    Listed{UIPanelType::BuyGold, "gold_shop"},
 };
 
 TEST_F(PanelTexts, TheLevelCompleteBannerSettingsLanguagesAndBoosterShop) {
