@@ -1,13 +1,8 @@
-#include "CommandRun.h"
-#include "ProgressFixture.h"
+#include "CliSaveTest.h"
 #include "data/DbKeys.h"
-#include "platform/SettingsStore.h"
 
-#include <array>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 
 namespace sl::test {
 namespace {
@@ -15,23 +10,7 @@ namespace {
 #ifdef SUGARLANE_CLI_BINARY
 // The sign-in and the prize wheel through the real command line on a save file, the device clock set
 // with --now in a time zone of its own.
-class DailyCommandTest : public ::testing::Test {
-  protected:
-    int run(const std::string& args) {
-        const std::string command = std::string("'") + SUGARLANE_CLI_BINARY +
-                                    "' --log-level off --data-dir '" + SUGARLANE_TEST_DATA_DIR +
-                                    "' --save '" + save.string() + "' " + args + " --json 2>/dev/null";
-        const CommandRun run = runCommand(command);
-        out = run.out.empty() ? nlohmann::json() : nlohmann::json::parse(run.out, nullptr, false);
-        return run.status;
-    }
-    int stored(std::string_view key) const { return SettingsStore::open(save)->getInt(key, 0); }
-    void store(std::string_view key, int value) const { SettingsStore::open(save)->setInt(key, value); }
-
-    TempDir dir;
-    std::filesystem::path save = dir.path() / "save.db";
-    nlohmann::json out;
-};
+class DailyCommandTest : public CliSaveTest {};
 
 TEST_F(DailyCommandTest, SignClaimsOncePerLocalDayAndGoesOnTheNext) {
     ASSERT_EQ(run("sign --now 2027-03-01T23:59:00+09:00"), 0);

@@ -1,7 +1,5 @@
-#include "CommandRun.h"
-#include "ProgressFixture.h"
+#include "CliSaveTest.h"
 #include "data/DbKeys.h"
-#include "platform/SettingsStore.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,22 +9,7 @@ namespace {
 
 #ifdef SUGARLANE_CLI_BINARY
 // The shop, the backpack and the free videos through the real command line on a save file.
-class ShopCommandTest : public ::testing::Test {
-  protected:
-    int run(const std::string& args) {
-        const std::string command = std::string("'") + SUGARLANE_CLI_BINARY +
-                                    "' --log-level off --data-dir '" + SUGARLANE_TEST_DATA_DIR +
-                                    "' --save '" + save.string() + "' " + args + " --json 2>/dev/null";
-        const CommandRun run = runCommand(command);
-        out = run.out.empty() ? nlohmann::json() : nlohmann::json::parse(run.out, nullptr, false);
-        return run.status;
-    }
-    int stored(std::string_view key) const { return SettingsStore::open(save)->getInt(key, 0); }
-
-    TempDir dir;
-    std::filesystem::path save = dir.path() / "save.db";
-    nlohmann::json out;
-};
+class ShopCommandTest : public CliSaveTest {};
 
 TEST_F(ShopCommandTest, APackIsConfirmedOrDeclinedAndWrongNamesAreRefused) {
     ASSERT_EQ(run("shop buy gold999 --cancel"), 0);
@@ -53,7 +36,7 @@ TEST_F(ShopCommandTest, OffersAndFreeVideosFollowTheShopsRules) {
     EXPECT_LT(first["price"].get<int>(), first["regular"].get<int>());
     // Without gold the offer is refused; with it, bought at its reduced price and gone from the list.
     EXPECT_EQ(run("shop offer 1 --now 2027-03-05T10:00"), 1);
-    SettingsStore::open(save)->setInt(DbKeys::db_gold, 1000);
+    store(DbKeys::db_gold, 1000);
     ASSERT_EQ(run("shop offer 1 --now 2027-03-05T10:00"), 0);
     EXPECT_EQ(stored(DbKeys::db_gold), 1000 - first["price"].get<int>());
     ASSERT_EQ(run("shop list --now 2027-03-05T12:00"), 0);
