@@ -4,6 +4,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace sl {
 
@@ -11,6 +13,28 @@ class Button;
 class Image;
 class Node;
 class Text;
+
+// Binds the children of one numbered element of the layout ("bg_ft/Page2/Line3"): "" is the element
+// itself, other paths are below it.
+class BindBelow final {
+  public:
+    BindBelow(const PanelBinder& bind, std::string at) : bind_(bind), at_(std::move(at)) {}
+    template <class Member>
+    void operator()(Member*& member, std::string_view child) const {
+        bind_(member, child.empty() ? at_ : at_ + "/" + std::string(child));
+    }
+
+  private:
+    const PanelBinder& bind_;
+    std::string at_;
+};
+
+// Each element of `all` bound below `prefix` + its number, counted from 1.
+template <class Nodes, std::size_t N>
+void bindNumbered(const PanelBinder& bind, std::array<Nodes, N>& all, const std::string& prefix) {
+    for (std::size_t i = 0; i < N; ++i)
+        all[i].Bind(BindBelow(bind, prefix + std::to_string(i + 1)));
+}
 
 // One gold-pack line of the shop (BuyGoldeUI_Lgold).
 struct GoldLineNodes {
@@ -23,6 +47,18 @@ struct GoldLineNodes {
     Node* Sale = nullptr;
     Button* BuyButton = nullptr;
     Text* Price = nullptr;
+
+    void Bind(const BindBelow& bind) {
+        bind(line, "");
+        bind(Icon, "Icon");
+        bind(Amount, "Amount");
+        bind(Bonus, "Bonus");
+        bind(LivesIcon, "LivesIcon");
+        bind(Lives, "Lives");
+        bind(Sale, "Sale");
+        bind(BuyButton, "BuyButton");
+        bind(Price, "BuyButton/Price");
+    }
 };
 
 // One daily booster offer of the shop (ByGoogleDaoJu).
@@ -35,6 +71,17 @@ struct OfferNodes {
     Button* BuyButton = nullptr;
     Node* GoldIcon = nullptr;
     Text* Price = nullptr;
+
+    void Bind(const BindBelow& bind) {
+        bind(offer, "");
+        bind(Icon, "Icon");
+        bind(Count, "Count");
+        bind(OldPrice, "OldPrice");
+        bind(Strike, "Strike");
+        bind(BuyButton, "BuyButton");
+        bind(GoldIcon, "BuyButton/GoldIcon");
+        bind(Price, "BuyButton/Price");
+    }
 };
 
 // One gift bundle of the shop.
@@ -42,6 +89,12 @@ struct GiftNodes {
     Text* Contents = nullptr;
     Button* BuyButton = nullptr;
     Text* Price = nullptr;
+
+    void Bind(const BindBelow& bind) {
+        bind(Contents, "Contents");
+        bind(BuyButton, "BuyButton");
+        bind(Price, "BuyButton/Price");
+    }
 };
 
 // The members of the gold shop's layout (assets/Panels/BuyGoldPanel.json), bound by child path:
@@ -78,43 +131,15 @@ struct BuyGoldPanelDetail {
             bind(Tab_Button[i], "bg_ft/Tab" + n);
             bind(Page[i], "bg_ft/Page" + n);
         }
-        for (std::size_t i = 0; i < kLines; ++i) {
-            const std::string at = "bg_ft/Page2/Line" + std::to_string(i + 1);
-            GoldLineNodes& line = Lines[i];
-            bind(line.line, at);
-            bind(line.Icon, at + "/Icon");
-            bind(line.Amount, at + "/Amount");
-            bind(line.Bonus, at + "/Bonus");
-            bind(line.LivesIcon, at + "/LivesIcon");
-            bind(line.Lives, at + "/Lives");
-            bind(line.Sale, at + "/Sale");
-            bind(line.BuyButton, at + "/BuyButton");
-            bind(line.Price, at + "/BuyButton/Price");
-        }
+        bindNumbered(bind, Lines, "bg_ft/Page2/Line");
         bind(AdsFree, "bg_ft/Page2/AdsFree");
         bind(AdsFreeBuy_Button, "bg_ft/Page2/AdsFree/BuyButton");
         bind(AdsFreePrice_Text, "bg_ft/Page2/AdsFree/BuyButton/Price");
         bind(VideoButton_Button, "bg_ft/Page2/VideoButton");
         bind(Countdown, "bg_ft/Page2/Countdown");
         bind(CountdownTime_Text, "bg_ft/Page2/Countdown/Time");
-        for (std::size_t i = 0; i < kGifts; ++i) {
-            const std::string at = "bg_ft/Page1/Gift" + std::to_string(i + 1);
-            bind(Gifts[i].Contents, at + "/Contents");
-            bind(Gifts[i].BuyButton, at + "/BuyButton");
-            bind(Gifts[i].Price, at + "/BuyButton/Price");
-        }
-        for (std::size_t i = 0; i < kOffers; ++i) {
-            const std::string at = "bg_ft/Page3/Offer" + std::to_string(i + 1);
-            OfferNodes& offer = Offers[i];
-            bind(offer.offer, at);
-            bind(offer.Icon, at + "/Icon");
-            bind(offer.Count, at + "/Count");
-            bind(offer.OldPrice, at + "/OldPrice");
-            bind(offer.Strike, at + "/Strike");
-            bind(offer.BuyButton, at + "/BuyButton");
-            bind(offer.GoldIcon, at + "/BuyButton/GoldIcon");
-            bind(offer.Price, at + "/BuyButton/Price");
-        }
+        bindNumbered(bind, Gifts, "bg_ft/Page1/Gift");
+        bindNumbered(bind, Offers, "bg_ft/Page3/Offer");
         bind(SoldOut_Text, "bg_ft/Page3/SoldOut");
     }
 };
