@@ -1,6 +1,7 @@
 #include "WindowDriver.h"
 #include "data/DbKeys.h"
 #include "platform/Node.h"
+#include "platform/local/LocalAdService.h"
 #include "progress/LevelSceneUI.h"
 #include "progress/MapController.h"
 #include "progress/UserManager.h"
@@ -86,6 +87,47 @@ TEST_P(MapWindow, TheWalkAfterAFirstWinThenFarUpTheRoadAndBack) {
     seconds(0.6);
     EXPECT_TRUE(scene().controls().drawerOpen());
     shot("7_drawer");
+    tap(onScreen(scene().controls().button("Drawer/MessageButton").node()));
+    seconds(1);
+    ASSERT_EQ(top(), UIPanelType::Message);
+    shot("8_messages");
+    tap(onScreen(*game().ui().Top()->node().find("bg_ft/S_CloseButton")));
+    seconds(1);
+    tap(onScreen(scene().controls().button("BackpackButton").node()));
+    seconds(1);
+    ASSERT_EQ(top(), UIPanelType::BeiBao);
+    shot("9_backpack");
+    game().ui().ClosePanel(true, false);
+    seconds(1);
+}
+
+// The map's free video in the window: closed early it gives nothing; watched to its end it gives the
+// first reward of the video list, and the button rests with the time left under it.
+TEST_P(MapWindow, TheFreeVideoClosedEarlyThenWatchedToItsEnd) {
+    window().start();
+    ASSERT_TRUE(untilScene(EnumSceneType::LevelScene, 20));
+    seconds(1);
+    LevelSceneUI& controls = scene().controls();
+    tap(onScreen(controls.videoButton().node()));
+    ASSERT_TRUE(window().ads().isShowingVideo());
+    seconds(1);
+    shot("10_video");
+    const Vec3 close = window().ads().overlay().find("Video/Close")->worldPosition();
+    tap({close.x + 270, 480 - close.y});
+    EXPECT_FALSE(window().ads().isShowingVideo());
+    seconds(1);
+    EXPECT_EQ(game().user().getGold(), 150);
+
+    tap(onScreen(controls.videoButton().node()));
+    ASSERT_TRUE(window().ads().isShowingVideo());
+    ASSERT_TRUE(
+        until([&] { return !window().ads().isShowingVideo(); }, LocalAdService::Options{}.videoSeconds));
+    seconds(0.3);
+    EXPECT_EQ(game().user().getGold(), 160) << "the list's first reward: 10 gold";
+    shot("11_video_reward");
+    seconds(2);
+    EXPECT_TRUE(controls.videoCountdownShown());
+    shot("12_video_rest");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MapWindow,
