@@ -2,6 +2,7 @@
 
 #include "board/CandyState.h"
 #include "board/Position.h"
+#include "board/Watched.h"
 #include "data/SkillType.h"
 
 #include <cstdint>
@@ -17,9 +18,9 @@ struct Candy {
     std::string Effect;
     bool bshuffle = false;
     // 1-6 the colours, 100 the colour bomb, otherwise the piece's GameObj "type".
-    std::int32_t CandyType = 0;
-    CandyState State = CandyState::NONE;
-    SkillType skillType = SkillType::NONE;
+    Watched<std::int32_t> CandyType = 0;
+    Watched<CandyState> State = CandyState::NONE;
+    Watched<SkillType> skillType = SkillType::NONE;
     bool isCheck = false;
     bool isProtect = false;
     bool isUseSkill = true;
@@ -44,7 +45,7 @@ struct Candy {
     // The current fall is a diagonal slide.
     bool binclinedDrop = false;
     bool isCanTouchMove = true;
-    bool isChangeC = false;
+    Watched<bool> isChangeC = false;
     bool isSelectC = false;
     bool isChangToSkillByC = false;
     bool islaying = false;

@@ -164,7 +164,7 @@ class CandyObj final {
     static std::string PictureName(const std::string& key, SkillType skill);
 
     Candy candy;
-    const ObjKind* kind = nullptr;
+    Watched<const ObjKind*> kind = nullptr;
     // The wheel's once-per-swap quarter marks.
     std::array<bool, 4> isQingpingList{};
     // The part of a multi-cell piece this object stands for (0 the anchor, which shows).

@@ -29,7 +29,7 @@ std::string lowerFence(const std::string& key) {
 }
 
 struct Side {
-    bool TopObj::*fence;
+    Watched<bool> TopObj::*fence;
     std::string TopObj::*key;
     bool TopObj::*hit;
 };

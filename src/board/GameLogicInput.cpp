@@ -82,7 +82,7 @@ bool GameLogic::FenceBetween(const CandyObj& from, MoveType direction) const {
     const TopSpawner& tops = scene_.tops();
     const int row = from.candy.Position.r(), col = from.candy.Position.c();
     const TopObj* source = tops.TopAt(row, col);
-    auto side = [](const TopObj* top, bool TopObj::*fence) { return top != nullptr && top->*fence; };
+    auto side = [](const TopObj* top, Watched<bool> TopObj::*fence) { return top != nullptr && top->*fence; };
     switch (direction) {
     case MoveType::UP:
         return side(source, &TopObj::top1) || side(tops.TopAt(row + 1, col), &TopObj::top2);

@@ -15,7 +15,7 @@ template <typename T>
 class OwnedGrid final {
   public:
     OwnedGrid() = default;
-    OwnedGrid(int rows, int columns) : rows_(rows), columns_(columns) {
+    OwnedGrid(int rows, int columns) : rows_(rows), columns_(columns), revision_(++lastStamp_) {
         slots_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
         columnStamps_.resize(static_cast<std::size_t>(columns));
         for (auto& stamp : columnStamps_)
@@ -60,12 +60,13 @@ class OwnedGrid final {
         columnStamps_.clear();
         rows_ = 0;
         columns_ = 0;
-        ++revision_;
+        revision_ = ++lastStamp_;
     }
 
-    // Grows with every change of what stands where, so readers can tell the grid is as they saw it.
+    // Grows with every change of what stands where, so readers can tell the grid is as they saw it;
+    // never repeats, not even across grids.
     std::uint64_t revision() const { return revision_; }
-    // The same for one column; never repeats, not even across grids.
+    // The same for one column.
     std::uint64_t columnStamp(int column) const { return columnStamps_[static_cast<std::size_t>(column)]; }
 
     // Every occupied slot in storage order (rows from the bottom, columns from the left).
@@ -78,8 +79,8 @@ class OwnedGrid final {
 
   private:
     void changed(int column) {
-        ++revision_;
-        columnStamps_[static_cast<std::size_t>(column)] = ++lastStamp_;
+        revision_ = ++lastStamp_;
+        columnStamps_[static_cast<std::size_t>(column)] = revision_;
     }
     std::size_t index(int row, int column) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +

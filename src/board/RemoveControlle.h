@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardReadKey.h"
 #include "board/MoveMap.h"
 #include "board/OrientationType.h"
 #include "board/Position.h"
@@ -148,6 +149,9 @@ class RemoveControlle final {
         bool moving = false;
     };
     std::vector<LineRun> rows_;
+    // The board as it stood when the line scan last found no run: until something it reads is
+    // written, the scan would find none again.
+    std::optional<BoardReadKey> noLineAt_;
     SequenceOwner sequences_;
 };
 

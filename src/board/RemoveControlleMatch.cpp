@@ -115,6 +115,10 @@ bool extend(LineRun& run, const Candy& candy) {
 } // namespace
 
 bool RemoveControlle::AnyLineOfThree() {
+    const BoardReadKey now = BoardReadKey::of(scene_);
+    if (noLineAt_ == now)
+        return false;
+    noLineAt_.reset();
     const int height = scene_.height(), width = scene_.width();
     const OwnedGrid<CandyObj>& pieces = scene_.candies().CandyObjArray;
     const OwnedGrid<CellObj>& cells = scene_.grib().CellObjArray;
@@ -144,6 +148,7 @@ bool RemoveControlle::AnyLineOfThree() {
     for (LineRun& across : rows_)
         if (breakOff(across))
             return true;
+    noLineAt_ = now;
     return false;
 }
 

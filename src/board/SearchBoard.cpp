@@ -103,7 +103,7 @@ void SearchBoard::Read(const BoardScene& scene) {
 }
 
 SearchBoard::Piece SearchBoard::PieceOf(const CandyObj& piece) {
-    return pieceOfKind(*piece.kind, piece.candy.CandyType, static_cast<int>(piece.candy.skillType));
+    return pieceOfKind(*piece.kind, piece.candy.CandyType, static_cast<int>(piece.candy.skillType.get()));
 }
 
 void SearchBoard::place(int row, int col, const Piece& piece) {

@@ -39,6 +39,7 @@ class SearchBoard final {
         bool hintRemove = false;
         // Specialtype "100": it makes a line only together with an ordinary piece.
         bool pairsOnlyWithOrdinary = false;
+        bool operator==(const Piece&) const = default;
     };
 
     struct Cell {
@@ -56,6 +57,7 @@ class SearchBoard final {
         bool holdsPiece = false;
         bool holdsColour = false;
         bool lockMove = true;
+        bool operator==(const Cell&) const = default;
     };
 
     // Reads the live board, or the planned keys while CandySpawner::b_CandyObjArray is set (a colour
@@ -93,6 +95,9 @@ class SearchBoard final {
     int getWeightForData(const MoveMap& dResult) const;
     // One of the four neighbours (above, below, left, right) holds a piece that wants clearing.
     bool CheckRoundisBarrier(int x, int y) const;
+
+    // Two reads of the same board compare equal: a search on one answers for the other.
+    bool operator==(const SearchBoard&) const = default;
 
     // The cell a move from (x, y) in a direction lands on.
     static int RowAfter(int x, OrientationType direction);

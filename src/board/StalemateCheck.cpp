@@ -39,37 +39,37 @@ bool StalemateCheck::wantedByGoal(int candyType) const {
 std::optional<MoveMap> StalemateCheck::CheckStalemate(bool isLock, bool isTask, bool bBarrier) {
     if (scene_.passLevel().isWinFlag)
         return MoveMap{{Position{0, 0}, OrientationType::NONE}};
-    board_.Read(scene_);
+    read();
     return StalemateSearch(board_, isTargetCandy).CheckStalemate({isLock, isTask, bBarrier, false});
 }
 
 bool StalemateCheck::CheckThreeRemove() {
-    board_.Read(scene_);
+    read();
     return StalemateSearch(board_).CheckThreeRemove();
 }
 
 std::optional<MoveMap> StalemateCheck::CheckStalemateTipSkillToSkill_Precedence() {
-    board_.Read(scene_);
+    read();
     return HintSearch(board_).CheckStalemateTipSkillToSkill_Precedence();
 }
 
 std::optional<MoveMap> StalemateCheck::CheckSkillForCai() {
-    board_.Read(scene_);
+    read();
     return HintSearch(board_).CheckSkillForCai();
 }
 
 std::optional<MoveMap> StalemateCheck::CheckStalemateTipReleaseSkill_Precedence() {
-    board_.Read(scene_);
+    read();
     return StalemateSearch(board_).CheckStalemateTipReleaseSkill_Precedence();
 }
 
 std::optional<MoveMap> StalemateCheck::CheckStalemateTipCreateSkill_Precedence() {
-    board_.Read(scene_);
+    read();
     return CreateSkillFinder(board_).CheckStalemateTipCreateSkill_Precedence();
 }
 
 std::optional<MoveMap> StalemateCheck::BestHint() {
-    board_.Read(scene_);
+    read();
     return bestHint();
 }
 
@@ -107,15 +107,22 @@ void StalemateCheck::CheckStalemateGoIEnumerator(bool bshuffle) {
     if (level.isWinFlag || !data.bRemindSwitch || (isBoosterArmed && isBoosterArmed()) || data.isPanda ||
         level.isRestChange || scene_.candies().CandyObjArray.empty())
         return;
-    board_.Read(scene_);
-    // 3. Two specials side by side, or a colour bomb beside a colour, keep the board alive.
-    const HintSearch hints(board_);
-    const bool specialsAlive = hints.CheckStalemateTipSkillToSkill_Precedence() || hints.CheckSkillForCai();
-    // 4. Otherwise an ordinary move must make a real line.
-    if (!specialsAlive && !StalemateSearch(board_).HasMove()) {
-        DeadBoard();
-        return;
+    read();
+    const bool sameAsAlive = lastAliveKept_ && ((aliveAt_ && aliveAt_ == readAt_) || board_ == lastAlive_);
+    if (!sameAsAlive) {
+        // 3. Two specials side by side, or a colour bomb beside a colour, keep the board alive.
+        const HintSearch hints(board_);
+        const bool specialsAlive =
+            hints.CheckStalemateTipSkillToSkill_Precedence() || hints.CheckSkillForCai();
+        // 4. Otherwise an ordinary move must make a real line.
+        lastAliveKept_ = specialsAlive || StalemateSearch(board_).HasMove();
+        if (!lastAliveKept_) {
+            DeadBoard();
+            return;
+        }
+        lastAlive_ = board_;
     }
+    aliveAt_ = readAt_;
     deadBoardDecided_ = false;
     if (bshuffle)
         return;
@@ -126,6 +133,17 @@ void StalemateCheck::CheckStalemateGoIEnumerator(bool bshuffle) {
     for (const auto& [cell, direction] : *hint)
         if (CandyObj* piece = scene_.candies().CandyAt(cell.r(), cell.c()))
             scene_.effects().CandyTip(*piece, direction);
+}
+
+void StalemateCheck::read() {
+    const bool planned = scene_.candies().b_CandyObjArray;
+    const BoardReadKey now = BoardReadKey::of(scene_);
+    if (!planned && readAt_ == now)
+        return;
+    board_.Read(scene_);
+    readAt_.reset();
+    if (!planned)
+        readAt_ = now;
 }
 
 void StalemateCheck::DeadBoard() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardDeal.h"
+#include "board/BoardReadKey.h"
 #include "board/MoveMap.h"
 #include "board/SearchBoard.h"
 
@@ -67,6 +68,8 @@ class StalemateCheck final {
     void DeadBoard();
     void reshuffleAtOnce();
     bool wantedByGoal(int candyType) const;
+    // Reads the live board into board_ unless nothing it reads has changed since the last read.
+    void read();
 
     BoardScene& scene_;
     SearchBoard board_;
@@ -74,6 +77,14 @@ class StalemateCheck final {
     // This dead board, with no moves left, has been handed to the result check; a live board or
     // moves given back end it.
     bool deadBoardDecided_ = false;
+    // The last board the dead-board test found alive. The test runs on every still settle step and the
+    // board mostly stands as it did at the last one: the same board needs no new search.
+    SearchBoard lastAlive_;
+    bool lastAliveKept_ = false;
+    // The board as it stood at the last read of board_, and at the last test that found it alive
+    // (none while the planned keys were read: they are not watched).
+    std::optional<BoardReadKey> readAt_;
+    std::optional<BoardReadKey> aliveAt_;
 };
 
 } // namespace sl

@@ -16,6 +16,7 @@ TopObj::~TopObj() {
 
 void TopObj::InitTopObj(int row, int col, const std::string& key) {
     top.Key = key;
+    BoardChanges::note();
     top.Position = {static_cast<float>(row), static_cast<float>(col)};
     kind = &scene_.kinds().top(key);
     node.position = GetPositionByRowCol(static_cast<float>(row), static_cast<float>(col));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Top.h"
+#include "board/Watched.h"
 
 #include <string>
 
@@ -46,7 +47,7 @@ class TopObj final {
     }
 
     Top top;
-    const TopKind* kind = nullptr;
+    Watched<const TopKind*> kind = nullptr;
     // Pairs a portal entrance with the exit of the same index.
     std::string index;
 
@@ -56,10 +57,10 @@ class TopObj final {
     bool isJump = false;
     bool noJump = false;
     bool isDrop = false;
-    bool top1 = false; // upper side
-    bool top2 = false; // lower side
-    bool top3 = false; // left side
-    bool top4 = false; // right side
+    Watched<bool> top1 = false; // upper side
+    Watched<bool> top2 = false; // lower side
+    Watched<bool> top3 = false; // left side
+    Watched<bool> top4 = false; // right side
     std::string topKey1, topKey2, topKey3, topKey4;
     bool xzlock = false;
     bool isRemoveSZ = false;

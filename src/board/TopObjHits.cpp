@@ -31,6 +31,7 @@ constexpr const char* kRemoveClip = "remove";
 
 void TopObj::ChangeKey(const std::string& key) {
     top.Key = key;
+    BoardChanges::note();
     kind = &scene_.kinds().top(key);
     node.picture = "Top/" + key;
     scene_.tweens().play(node, Tween::of(TweenStep::punchScale({0.15f, 0.15f}, 0.25)));

@@ -43,7 +43,7 @@ std::string cellText(const CellView& cell) {
         return "x";
     std::string text = cell.piece ? cell.piece->candy.Key : ".";
     if (cell.piece && cell.piece->candy.skillType != SkillType::NONE)
-        text += "*" + std::to_string(static_cast<int>(cell.piece->candy.skillType));
+        text += "*" + std::to_string(static_cast<int>(cell.piece->candy.skillType.get()));
     if (cell.top)
         text += "^" + cell.top->top.Key;
     if (cell.barrier)
@@ -98,7 +98,7 @@ nlohmann::ordered_json boardJson(const BoardScene& board, const LevelManager& le
             }
             Json entry;
             entry["key"] = cell.piece ? Json(cell.piece->candy.Key) : Json(nullptr);
-            entry["skill"] = cell.piece ? static_cast<int>(cell.piece->candy.skillType) : 0;
+            entry["skill"] = cell.piece ? static_cast<int>(cell.piece->candy.skillType.get()) : 0;
             entry["top"] = cell.top ? Json(cell.top->top.Key) : Json(nullptr);
             entry["barrier"] = cell.barrier ? Json(cell.barrier->barrier.Key) : Json(nullptr);
             cells.push_back(std::move(entry));

@@ -156,7 +156,7 @@ Sequence BoosterEffects::brushLines(PieceRef chosen, int row, int col, std::func
     const BarrierObj* ground = board_.grib().BarrierArray.get(row, col);
     const bool jam = ground != nullptr && ground->barrier.Key == kJam;
     const CandyObj* piece = board_.candies().Find(chosen);
-    const int colour = piece ? piece->candy.CandyType : 1;
+    const int colour = piece ? piece->candy.CandyType.get() : 1;
     // The chosen cell is walked once, with its column.
     const int sum = brushLine(row, col, true, jam) + brushLine(row, col, false, jam);
     board_.effects().CreateScoreBubble(row, col, sum, colour);

@@ -17,7 +17,7 @@ std::string snapshot(BoardFixture& f) {
     for (int r = 0; r < f.board().height(); ++r)
         for (int c = 0; c < f.board().width(); ++c) {
             const CandyObj* piece = f.candies().CandyAt(r, c);
-            out += piece ? piece->candy.Key + std::to_string(static_cast<int>(piece->candy.State)) : "_";
+            out += piece ? piece->candy.Key + std::to_string(static_cast<int>(piece->candy.State.get())) : "_";
             out += ',';
         }
     return out;

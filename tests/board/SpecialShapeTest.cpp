@@ -12,7 +12,7 @@ namespace {
 
 SkillType skillAt(BoardFixture& f, int row, int col) {
     const CandyObj* piece = f.candies().CandyAt(row, col);
-    return piece ? piece->candy.skillType : SkillType::NONE;
+    return piece ? piece->candy.skillType.get() : SkillType::NONE;
 }
 
 // The shape value of every piece of a board written as it stands, before anything is resolved.
