@@ -38,14 +38,15 @@ constexpr std::array<const char*, 7> kLanguages{
     "English", "French", "German", "Simplified_Chinese", "Traditional_Chinese", "Japanese", "Korean"};
 // What a text may cover of the pictures it is drawn on, as shares of the picture's rectangle (left,
 // top, right, bottom): the frame's cream within its rim (20 of its 192 pixels all round), the
-// ribbon's band between its tails (50 of 480 pixels each side, 12 and 18 of 110 above and below).
+// ribbon's band between the ends of its white inner line (60 of 480 pixels each side) and between its
+// edges (12 and 18 of 110 above and below).
 struct Inside {
     std::string_view picture;
     float left, top, right, bottom;
 };
 constexpr std::array<Inside, 2> kInsides{
     Inside{"UI/panel/frame", 20.f / 192, 20.f / 192, 20.f / 192, 20.f / 192},
-    Inside{"UI/panel/title", 50.f / 480, 12.f / 110, 50.f / 480, 18.f / 110}};
+    Inside{"UI/panel/title", 60.f / 480, 12.f / 110, 60.f / 480, 18.f / 110}};
 constexpr float kSlack = 1;
 // The language whose panels are kept as screenshots: the one with the longest words.
 constexpr std::string_view kShownLanguage = "German";
@@ -267,9 +268,19 @@ constexpr std::array kPanels{
     Listed{UIPanelType::SelectLanguage, "language"},
     Listed{UIPanelType::BuySkill, "booster_shop"},
     Listed{UIPanelType::BuyGold, "gold_shop"},
+    Listed{UIPanelType::Sign, "sign_in"},
+    Listed{UIPanelType::Lottery, "wheel"},
+    Listed{UIPanelType::BuyLives, "buy_lives"},
+    Listed{UIPanelType::FreeDrops, "free_drops"},
+    Listed{UIPanelType::AwardCatalogue, "award_catalogue"},
+    Listed{UIPanelType::BeiBao, "backpack"},
+    Listed{UIPanelType::ReadBuy, "buy_confirmation"},
+    Listed{UIPanelType::Help, "help"},
+    Listed{UIPanelType::PrivacyPolicy, "privacy_policy"},
+    Listed{UIPanelType::TermsOfService, "terms_of_service"},
 };
 
-TEST_F(PanelTexts, TheLevelCompleteBannerSettingsLanguagesAndBoosterShop) {
+TEST_F(PanelTexts, EveryOtherPanelAsItOpens) {
     for (const Listed& panel : kPanels)
         checkPanel(panel.type, panel.name);
 }

@@ -43,10 +43,17 @@ int snapEdge(float at) {
     return static_cast<int>(std::floor(at + 0.5f - kHair));
 }
 
-// The output area two opposite corners of a rectangle land in.
+// The output area a rectangle of a node covers: all four corners count, so a turned one is covered
+// whole.
 SdlRenderer::Area areaOf(const Affine& toOutput, Vec2 from, Vec2 to) {
-    const Vec3 a = toOutput.apply({from.x, from.y, 0}), b = toOutput.apply({to.x, to.y, 0});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    const Vec3 first = toOutput.apply({from.x, from.y, 0});
+    SdlRenderer::Area area{first.x, first.y, first.x, first.y};
+    for (const Vec2 corner : {Vec2{to.x, from.y}, to, Vec2{from.x, to.y}}) {
+        const Vec3 at = toOutput.apply({corner.x, corner.y, 0});
+        area = {std::min(area.left, at.x), std::min(area.top, at.y), std::max(area.right, at.x),
+                std::max(area.bottom, at.y)};
+    }
+    return area;
 }
 
 Uint8 toByte(float alpha) {
