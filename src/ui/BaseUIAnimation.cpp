@@ -11,7 +11,9 @@
 #include "ui/UIManager.h"
 #include "ui/UITemplates.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace sl {
 
@@ -32,6 +34,8 @@ const std::array<std::vector<Place>, 6> kPlaces{{
     {{-250, 250}, {0, 250}, {250, 250}, {-250, 0}, {0, 0}, {250, 0}},
 }};
 constexpr std::array<double, 6> kDelays{0.1, 0.5, 1.0, 1.5, 2.0, 2.5};
+// The height of an item's pop (and of its count's, on top of it).
+constexpr float kPop = 1.5f;
 
 // The count label: none for 0, "+1" for the two marks -24 and -2, otherwise "+count".
 std::string countText(int count) {
@@ -40,11 +44,20 @@ std::string countText(int count) {
     return "+" + std::to_string(count);
 }
 
-Tween popScale(double delay, Ease middle) {
-    return Tween::of(TweenStep::scaleTo(1.5f, 0.3, Ease::OutSine))
-        .then(TweenStep::scaleTo(0.8f, 0.3, middle))
-        .then(TweenStep::scaleTo(1.0f, 0.3, Ease::OutSine))
+Tween popScale(double delay, Ease middle, float size = 1) {
+    return Tween::of(TweenStep::scaleTo(kPop * size, 0.3, Ease::OutSine))
+        .then(TweenStep::scaleTo(0.8f * size, 0.3, middle))
+        .then(TweenStep::scaleTo(size, 0.3, Ease::OutSine))
         .delay(delay);
+}
+
+// How far an item reaches sideways from its centre at the height of its pop: its picture's half width
+// or the far edge of its count, which pops on top of the item's own pop.
+float reachOf(const UITemplateNode& item) {
+    float reach = item.size.x / 2;
+    for (const UITemplateNode& child : item.children)
+        reach = std::max(reach, std::abs(child.position.x) + child.size.x / 2 * kPop);
+    return reach * kPop;
 }
 
 } // namespace
@@ -106,10 +119,18 @@ void BaseUIAnimation::ShowProp(const std::vector<int>& ids, const std::vector<in
     if (n < 1 || n > 6)
         return;
     const auto& places = kPlaces[static_cast<std::size_t>(n - 1)];
+    // The outer items of a wide display would pop past the screen's sides (the backdrop spans the
+    // screen): the display is drawn together and smaller until the outermost one keeps on it.
+    float outermost = 0;
+    for (const Place& place : places)
+        outermost = std::max(outermost, std::abs(place.x));
+    const float halfScreen = context_.templates.get(Bgmask).root().size.x / 2;
+    const float size =
+        std::min(1.0f, halfScreen / (outermost + reachOf(context_.templates.get(AwardImgObj).root())));
     for (int i = 0; i < n; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        sequences_.start(
-            showItem(i, n, ids[index], counts[index], places[index].x, places[index].y, kDelays[index]));
+        sequences_.start(showItem(i, n, ids[index], counts[index], places[index].x * size, places[index].y,
+                                  size, kDelays[index]));
     }
 }
 
@@ -118,7 +139,8 @@ Node* BaseUIAnimation::backdrop(std::uint64_t id) const {
     return found == backdrops_.end() ? nullptr : found->second;
 }
 
-Sequence BaseUIAnimation::showItem(int index, int count, int id, int shown, float x, float y, double delay) {
+Sequence BaseUIAnimation::showItem(int index, int count, int id, int shown, float x, float y, float size,
+                                   double delay) {
     co_await Wait{delay};
     UICanvas* canvas = ui_.canvas();
     if (!canvas)
@@ -144,11 +166,11 @@ Sequence BaseUIAnimation::showItem(int index, int count, int id, int shown, floa
 
     Node& light = canvas->instantiate(context_.templates.get(lightObj_), *parent);
     light.position = {x, y, 0};
-    light.scale = {1, 1};
+    light.scale = {size, size};
 
     Node& item = canvas->instantiate(context_.templates.get(AwardImgObj), *parent);
     item.position = {x, y, 0};
-    item.scale = {1, 1};
+    item.scale = {size, size};
     canvas->add<Image>(item).setSprite("Img/ShowIcon/boosters_icon_" + std::to_string(id));
     canvas->add<RectTransform>(item).sizeDelta = {284, 200};
     if (Node* label = item.findChild("num")) {
@@ -156,7 +178,7 @@ Sequence BaseUIAnimation::showItem(int index, int count, int id, int shown, floa
         canvas->add<Text>(*label).setText(shown != 0 ? countText(shown) : std::string());
         context_.clock.tweens().play(*label, popScale(0.1, Ease::OutSine));
     }
-    context_.clock.tweens().play(item, popScale(0, Ease::InSine).onComplete([this, on, count] {
+    context_.clock.tweens().play(item, popScale(0, Ease::InSine, size).onComplete([this, on, count] {
         sequences_.start(fadeAndRemove(on, context_.clock.time(), count));
     }));
 

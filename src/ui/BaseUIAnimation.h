@@ -41,7 +41,8 @@ class BaseUIAnimation final : public CanvasWatcher {
     void ClickButton(Node& button);
 
     // The reward display of 1 … 6 items (reward item ids and their counts, in parallel); any other
-    // number of items, or lists of different lengths, shows nothing.
+    // number of items, or lists of different lengths, shows nothing. A display too wide for the screen
+    // is drawn smaller and closer together, so that every item and its count stay on the screen.
     void ShowProp(const std::vector<int>& ids, const std::vector<int>& counts);
 
     // The screens' movements of their child "Panel" (a screen without one does not move).
@@ -60,7 +61,7 @@ class BaseUIAnimation final : public CanvasWatcher {
 
   private:
     Sequence unlockTaps();
-    Sequence showItem(int index, int count, int id, int shown, float x, float y, double delay);
+    Sequence showItem(int index, int count, int id, int shown, float x, float y, float size, double delay);
     Sequence fadeAndRemove(std::uint64_t backdrop, double from, int count);
     Node* backdrop(std::uint64_t id) const;
     void canvasGone(UICanvas& canvas) override;

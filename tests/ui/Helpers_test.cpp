@@ -1,5 +1,6 @@
 #include "data/DataManager.h"
 #include "platform/GameClock.h"
+#include "platform/Geometry.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -10,6 +11,8 @@
 #include "ui/UICanvas.h"
 #include "ui/UITemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -85,10 +88,47 @@ TEST_F(Helpers, EachItemStandsInItsPlaceAfterItsDelay) {
             until(start + delays[i]);
             ASSERT_EQ(items().size(), i + 1);
             const Node& item = *items().back();
-            EXPECT_EQ(item.position.x, places[n - 1][i].x);
             EXPECT_EQ(item.position.y, places[n - 1][i].y);
+            // A display may be drawn closer together to keep on the screen, keeping its shape.
+            if (places[n - 1][i].x == 0)
+                EXPECT_EQ(item.position.x, 0);
+            else
+                EXPECT_FLOAT_EQ(item.position.x / places[n - 1][i].x,
+                                items().front()->position.x / places[n - 1][0].x);
+            EXPECT_LE(std::abs(item.position.x), std::abs(places[n - 1][i].x));
         }
         until(start + 10);
+        EXPECT_EQ(display(), nullptr);
+    }
+}
+
+// Through the whole display, pops included, no item's picture or count reaches past the screen's
+// sides (the second of two items once put its "+50" off the right edge).
+TEST_F(Helpers, EveryItemAndItsCountStayOnTheScreenAsTheyPop) {
+    constexpr float kHalfScreen = 270; // the reference screen is 540 wide, centred on the canvas
+    const auto reach = [&](const Node& node) {
+        const Vec2 size = canvas.get<RectTransform>(node)->sizeDelta;
+        const Affine toCanvas = node.worldMatrix();
+        float farthest = 0;
+        for (const Vec2 corner : {Vec2{-size.x / 2, -size.y / 2}, Vec2{size.x / 2, size.y / 2},
+                                  Vec2{-size.x / 2, size.y / 2}, Vec2{size.x / 2, -size.y / 2}})
+            farthest = std::max(farthest, std::abs(toCanvas.apply({corner.x, corner.y, 0}).x));
+        return farthest;
+    };
+    for (std::size_t n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        const double start = clock.time();
+        animation.ShowProp(std::vector<int>(n, 6), std::vector<int>(n, 50));
+        float widest = 0;
+        while (clock.time() < start + 0.5 * static_cast<double>(n) + 4) {
+            clock.advanceFrame();
+            for (const Node* item : items()) {
+                widest = std::max(widest, reach(*item));
+                widest = std::max(widest, reach(*item->findChild("num")));
+            }
+        }
+        EXPECT_LE(widest, kHalfScreen);
+        EXPECT_GT(widest, kHalfScreen * 0.3f) << "the items are still drawn at a readable size";
         EXPECT_EQ(display(), nullptr);
     }
 }
