@@ -16,8 +16,10 @@
 #include "shell/SceneManager.h"
 #include "ui/BasePanel.h"
 #include "ui/UI.h"
+#include "ui/UIPanelType.h"
 #include "window/WindowGame.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -278,11 +280,29 @@ constexpr std::array kPanels{
     Listed{UIPanelType::Help, "help"},
     Listed{UIPanelType::PrivacyPolicy, "privacy_policy"},
     Listed{UIPanelType::TermsOfService, "terms_of_service"},
+    Listed{UIPanelType::Message, "messages"},
 };
+
+// The panels the tests above check, each with what it needs set up first.
+constexpr std::array kCheckedAbove{UIPanelType::Hint,      UIPanelType::Play,   UIPanelType::LoseBuyStep,
+                                   UIPanelType::Lose,      UIPanelType::Unlook, UIPanelType::ReadyGo,
+                                   UIPanelType::Pause,     UIPanelType::Exit,   UIPanelType::GameQuit,
+                                   UIPanelType::Challenge, UIPanelType::RateUs};
 
 TEST_F(PanelTexts, EveryOtherPanelAsItOpens) {
     for (const Listed& panel : kPanels)
         checkPanel(panel.type, panel.name);
+}
+
+// A panel the game can open and no test here checks is a panel whose texts nobody has seen fit.
+TEST_F(PanelTexts, EveryPanelTheGameCanOpenIsChecked) {
+    for (UIPanelType type : allUIPanelTypes()) {
+        if (!ui().CanOpen(type))
+            continue;
+        const bool listed = std::ranges::any_of(kPanels, [&](const Listed& p) { return p.type == type; }) ||
+                            std::ranges::find(kCheckedAbove, type) != kCheckedAbove.end();
+        EXPECT_TRUE(listed) << toString(type) << " opens but its texts are not checked: list it in kPanels";
+    }
 }
 
 // A sound switch is one picture with its knob drawn in: nothing else is drawn on it, and its label
