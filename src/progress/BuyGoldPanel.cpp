@@ -20,6 +20,7 @@ namespace sl {
 namespace {
 
 constexpr int kOpeningTab = 2;
+constexpr int kBoostersPerLine = 3;
 constexpr const char* kTabOn = "UI/button/yellow";
 constexpr const char* kTabOff = "UI/button/grey";
 
@@ -112,12 +113,19 @@ void BuyGoldPanel::showGifts() {
         const DataTable& payGold = services_.data.dDataPayGold;
         const std::string fallback = "$" + payGold.get(key, "money");
         detail.Gifts[i].Price->setText(services_.pay ? services_.pay->PriceText(key, fallback) : fallback);
+        // Three boosters to a line, so that a line breaks between two of them and not inside one.
         std::string contents;
+        int listed = 0;
         for (const auto& [column, item] :
              {std::pair{"spoon", 1}, {"xipai", 2}, {"brush", 3}, {"dropper", 4}, {"cream", 5}}) {
             const std::string count = payGold.get(key, column);
-            if (!count.empty() && count != "0")
-                contents += languageText("BeibaiName" + std::to_string(item)) + " x" + count + "  ";
+            if (count.empty() || count == "0")
+                continue;
+            contents += (listed == 0                      ? ""
+                         : listed % kBoostersPerLine == 0 ? "\n"
+                                                          : "  ") +
+                        languageText("BeibaiName" + std::to_string(item)) + " x" + count;
+            ++listed;
         }
         const std::string gold = payGold.get(key, "Gold");
         detail.Gifts[i].Contents->setText(languageText("BeibaiName6") + " x" + gold + "\n" + contents);
