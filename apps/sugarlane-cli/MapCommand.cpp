@@ -56,6 +56,10 @@ int runMap(const LaunchOptions& options, const MapArgs& args) {
                                        : nlohmann::ordered_json();
         const std::string rest = LotteryRest(db, game.deviceClock()).Countdown();
         report["wheel_rest"] = rest.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(rest);
+        const LevelSceneUI& controls = scene.controls();
+        report["video_rest"] = controls.videoCountdownShown()
+                                   ? nlohmann::ordered_json(controls.videoCountdown())
+                                   : nlohmann::ordered_json();
         const SignInRules::Streak streak = SignInRules(db, game.deviceClock()).InitData();
         report["sign_day"] = streak.claimed ? streak.shown : streak.stored + 1;
         report["sign_claimed"] = streak.claimed;

@@ -45,6 +45,8 @@ TEST_F(ShopCommandTest, OffersAndFreeVideosFollowTheShopsRules) {
     ASSERT_EQ(run("video buyGold --now 2027-03-05T12:00"), 0);
     EXPECT_EQ(out["row"], 1);
     EXPECT_EQ(run("video AdFree --now 2027-03-05T12:01"), 1);
+    ASSERT_EQ(run("map --now 2027-03-05T12:01"), 0);
+    EXPECT_EQ(out["video_rest"], "04:00") << "the map's free video rests with row 1's 300 s";
     ASSERT_EQ(run("video AdFree --now 2027-03-05T12:06"), 0);
     EXPECT_EQ(out["row"], 2);
     ASSERT_EQ(run("shop rewards --now 2027-03-05T12:06"), 0);
