@@ -15,7 +15,8 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kNames{"guide/box"sv, "guide/box_plain"sv, "guide/hand"sv, "icon/panda"sv};
+constexpr std::array kNames{"guide/box"sv, "guide/box_plain"sv, "guide/hand"sv, "icon/panda"sv,
+                            "icon/panda_pressed"sv};
 
 // The cream box with a brown rim; the one that has a button below it carries a small tab at its foot
 // where the button hangs.
@@ -50,8 +51,8 @@ Image hand() {
     return canvas.toImage();
 }
 
-// The panda's face on a bamboo-green disc.
-Image panda() {
+// The panda's face on a bamboo-green disc; held down it sits a little smaller and in shade.
+Image panda(bool pressed) {
     Canvas canvas(128, 128);
     const Vec2 c = canvas.centre();
     const Color ink = Color::hex(0x1E1A22);
@@ -66,7 +67,12 @@ Image panda() {
     }
     canvas.fill(Ellipse{{c.x, c.y + 20}, 7, 5}, ink);
     canvas.fill(Capsule{{c.x - 7, c.y + 31}, {c.x + 7, c.y + 31}, 1.8f}, ink);
-    return canvas.toImage();
+    if (!pressed)
+        return canvas.toImage();
+    canvas.fill(Circle{c, 61}, ink.withAlpha(0.35f));
+    Canvas smaller(128, 128);
+    smaller.draw(canvas.toImage(), 8, 8, 112.0f / 128.0f);
+    return smaller.toImage();
 }
 
 } // namespace
@@ -83,7 +89,9 @@ std::optional<Image> GuidePainter::draw(std::string_view name) {
     if (name == "guide/hand")
         return hand();
     if (name == "icon/panda")
-        return panda();
+        return panda(false);
+    if (name == "icon/panda_pressed")
+        return panda(true);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace sl {
 
@@ -16,6 +17,8 @@ class Button final {
 
     bool interactable = true;
     std::function<void()> onClick;
+    // The picture the button shows while a finger holds it down (empty: it keeps its own).
+    std::string pressedPicture;
 
     // What a tap does; also how tests and tools press a button directly.
     void click() const {

@@ -50,8 +50,11 @@ Node& UICanvas::build(const UITemplateNode& from, Node& parent) {
         if (from.text->color)
             text.setColor(*from.text->color);
     }
-    if (from.button)
-        add<Button>(node).interactable = from.button->interactable;
+    if (from.button) {
+        auto& button = add<Button>(node);
+        button.interactable = from.button->interactable;
+        button.pressedPicture = from.button->pressed;
+    }
     if (from.group) {
         auto& group = add<CanvasGroup>(node);
         group.setAlpha(from.group->alpha);
@@ -77,8 +80,10 @@ void UICanvas::destroy(Node& node) {
 }
 
 void UICanvas::forget(const Node& subtree) {
-    if (pressed_ == &subtree)
+    if (pressed_ == &subtree) {
         pressed_ = nullptr;
+        showsPressed_ = false;
+    }
     elements_.erase(&subtree);
     for (const auto& child : subtree.children())
         forget(*child);
@@ -136,15 +141,27 @@ bool UICanvas::handleInput(const Input& input, Vec2 screenSize) {
     if (!input.wasFingerPressed() && !input.wasFingerReleased())
         return false;
     const Hit hit = pick(screenToCanvas({input.x(), input.y()}, screenSize));
-    if (input.wasFingerPressed())
+    if (input.wasFingerPressed()) {
+        releaseHeld();
         pressed_ = hit.button ? &hit.button->node() : nullptr;
+        if (hit.button && !hit.button->pressedPicture.empty()) {
+            restoredPicture_ = std::exchange(pressed_->picture, hit.button->pressedPicture);
+            showsPressed_ = true;
+        }
+    }
     if (input.wasFingerReleased()) {
+        releaseHeld();
         Node* pressed = std::exchange(pressed_, nullptr);
         // The button is taken from this frame's pick, so it is alive even if the pressed one died.
         if (hit.button && &hit.button->node() == pressed)
             hit.button->click();
     }
     return hit.target != nullptr;
+}
+
+void UICanvas::releaseHeld() {
+    if (pressed_ && std::exchange(showsPressed_, false))
+        pressed_->picture = std::move(restoredPicture_);
 }
 
 Vec2 UICanvas::screenToCanvas(Vec2 screen, Vec2 screenSize) {

@@ -100,11 +100,15 @@ class UICanvas final {
     void forget(const Node& subtree);
     bool visit(const Node& node, Vec2 point, Hit& hit) const;
     Button* pressable(const Node& target) const;
+    // Gives the held button its own picture back.
+    void releaseHeld();
 
     std::unique_ptr<Node> root_;
     std::unordered_map<const Node*, Elements> elements_;
     std::vector<CanvasWatcher*> watchers_;
-    Node* pressed_ = nullptr; // the button node under the press, until the release
+    Node* pressed_ = nullptr;   // the button node under the press, until the release
+    bool showsPressed_ = false; // the pressed button shows its pressed picture
+    std::string restoredPicture_;
 };
 
 template <class Element>

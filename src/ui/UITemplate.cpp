@@ -150,9 +150,14 @@ class Reader {
         if (value.is_boolean() && value.get<bool>())
             return part;
         if (!value.is_object())
-            fail(path, "\"button\" must be true or {\"interactable\"}");
-        onlyMembers(value, path, "button", {"interactable"});
+            fail(path, "\"button\" must be true or {\"interactable\", \"pressed\"}");
+        onlyMembers(value, path, "button", {"interactable", "pressed"});
         part.interactable = flag(value, "interactable", path, true);
+        if (value.contains("pressed")) {
+            if (!value["pressed"].is_string() || value["pressed"].get<std::string>().empty())
+                fail(path, "\"pressed\" must be a picture name");
+            part.pressed = value["pressed"].get<std::string>();
+        }
         return part;
     }
 

@@ -29,8 +29,9 @@ namespace sl {
 // siblings), "size" ([width, height], the rectangle pictures fill and taps hit), "image" (a picture
 // name, or {"sprite": name, "raycastTarget": bool}), "text" ({"key": language key} or {"text": fixed
 // text}, optional "size" and "color" [r, g, b] or [r, g, b, a]), "button" (true, or {"interactable":
-// bool}), "group" (true, or {"alpha", "interactable", "blocksRaycasts"}), "children" (array). Any
-// other member is refused, so a misspelt member is found when the file is read.
+// bool, "pressed": picture shown while held}), "group" (true, or {"alpha", "interactable",
+// "blocksRaycasts"}), "children" (array). Any other member is refused, so a misspelt member is found when the
+// file is read.
 struct UITemplateNode {
     struct ImagePart {
         std::string sprite;
@@ -44,6 +45,7 @@ struct UITemplateNode {
     };
     struct ButtonPart {
         bool interactable = true;
+        std::string pressed;
     };
     struct GroupPart {
         float alpha = 1;

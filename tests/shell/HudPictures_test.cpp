@@ -21,6 +21,8 @@ void collect(const nlohmann::json& node, std::vector<std::string>& out) {
         const auto& image = node["image"];
         out.push_back(image.is_string() ? image.get<std::string>() : image.value("sprite", ""));
     }
+    if (node.contains("button") && node["button"].is_object() && node["button"].contains("pressed"))
+        out.push_back(node["button"]["pressed"].get<std::string>());
     for (const auto& child : node.value("children", nlohmann::json::array()))
         collect(child, out);
 }

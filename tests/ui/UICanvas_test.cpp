@@ -1,4 +1,5 @@
 #include "platform/DataError.h"
+#include "platform/Input.h"
 #include "ui/UICanvas.h"
 #include "ui/UITemplate.h"
 
@@ -87,11 +88,47 @@ TEST(CanvasNodes, DestroyingANodeForgetsTheElementsOfItsSubtree) {
     EXPECT_EQ(canvas.pick({0, 0}).button, canvas.get<Button>(*made.find("B")));
 }
 
+// A button that shows another picture while it is held: the screen centre is the canvas origin.
+TEST(CanvasPress, AHeldButtonShowsItsPressedPictureUntilTheFingerLifts) {
+    UICanvas canvas;
+    Node& dialog = canvas.instantiate(layout(R"({"name": "D", "children": [{"name": "B", "size": [100, 100],
+        "image": "Img/up", "button": {"pressed": "Img/down"}}]})"),
+                                      canvas.root());
+    Node& b = *dialog.find("B");
+    int taps = 0;
+    canvas.get<Button>(b)->onClick = [&] { ++taps; };
+    Input input;
+    const auto frame = [&](auto event) {
+        input.beginFrame();
+        event();
+        canvas.handleInput(input);
+    };
+
+    frame([&] { input.fingerDown(270, 480); });
+    EXPECT_EQ(b.picture, "Img/down");
+    EXPECT_EQ(taps, 0);
+    frame([&] { input.fingerUp(270, 480); });
+    EXPECT_EQ(b.picture, "Img/up");
+    EXPECT_EQ(taps, 1);
+
+    // Slid off before lifting: no tap, and the picture still comes back.
+    frame([&] { input.fingerDown(270, 480); });
+    frame([&] { input.fingerUp(10, 10); });
+    EXPECT_EQ(b.picture, "Img/up");
+    EXPECT_EQ(taps, 1);
+
+    // Destroyed while held: the next release touches nothing of it.
+    frame([&] { input.fingerDown(270, 480); });
+    canvas.destroy(dialog);
+    frame([&] { input.fingerUp(270, 480); });
+    EXPECT_EQ(taps, 1);
+}
+
 TEST(UITemplateFile, ReadsEveryMemberOfANode) {
     const auto t = layout(R"({"name": "P", "children": [{"name": "A", "x": 1, "y": 2, "z": 3, "rotation": 90,
         "alpha": 0.5, "scale": [2, 3], "visible": false, "order": 4, "size": [10, 20],
         "image": {"sprite": "Img/a", "raycastTarget": false},
-        "text": {"key": "K", "size": 30, "color": [1, 2, 3]}, "button": {"interactable": false},
+        "text": {"key": "K", "size": 30, "color": [1, 2, 3]}, "button": {"interactable": false, "pressed": "Img/b"},
         "group": {"alpha": 0.25, "blocksRaycasts": false}}]})");
     const auto& a = t.root().children.at(0);
     EXPECT_EQ(a.position.z, 3);
@@ -103,6 +140,7 @@ TEST(UITemplateFile, ReadsEveryMemberOfANode) {
     EXPECT_EQ(a.text->key, "K");
     EXPECT_EQ(a.text->color->b, 3);
     EXPECT_FALSE(a.button->interactable);
+    EXPECT_EQ(a.button->pressed, "Img/b");
     EXPECT_FALSE(a.group->blocksRaycasts);
 }
 
@@ -115,6 +153,7 @@ TEST(UITemplateFile, MistakesNameTheFileAndTheNodePath) {
         {R"({"children": [{"name": "bg", "text": {"key": 7}}]})", "bg"},
         {R"({"children": [{"name": "bg", "text": {"key": "K", "color": [1, 2, 300]}}]})", "bg"},
         {R"({"children": [{"name": "bg", "button": {"enabled": true}}]})", "bg"},
+        {R"({"children": [{"name": "bg", "button": {"pressed": ""}}]})", "bg"},
         {R"({"children": [{"name": "bg", "order": 1.5}]})", "bg"},
     };
     for (auto [text, place] : cases) {

@@ -126,6 +126,11 @@ int collect(const UITemplateNode& node, const std::string& where, Missing& missi
         if (!drawn(node.image->sprite))
             missing.emplace(node.image->sprite, where + "/" + node.name);
     }
+    if (node.button && !node.button->pressed.empty()) {
+        ++pictures;
+        if (!drawn(node.button->pressed))
+            missing.emplace(node.button->pressed, where + "/" + node.name + " (pressed)");
+    }
     for (const UITemplateNode& child : node.children)
         pictures += collect(child, where + "/" + node.name, missing);
     return pictures;
