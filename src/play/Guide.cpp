@@ -8,6 +8,8 @@
 #include "board/EffectSpawner.h"
 #include "board/GameLogic.h"
 #include "board/GribSpawner.h"
+#include "board/TopObj.h"
+#include "board/TopSpawner.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
 #include "platform/AnalyticsSink.h"
@@ -212,6 +214,9 @@ void Guide::GuideEnhanceSprite() {
                 piece->node.sortingOrder = kLiftedPieceOrder;
             if (CellObj* cell = board.grib().CellAt(row, col))
                 cell->node.sortingOrder = kLiftedCellOrder;
+            // The fences round the cell come up with it; a colour bomb's aura is the piece's own.
+            if (TopObj* top = board.tops().TopAt(row, col); top && top->kind && top->kind->isFence)
+                top->node.sortingOrder = kLiftedCellOrder;
         }
     cellsLifted_ = true;
 }
@@ -229,6 +234,10 @@ void Guide::GuideRestoreSprite() {
     board.grib().CellObjArray.forEach([](CellObj& cell) {
         if (cell.node.sortingOrder == kLiftedCellOrder)
             cell.node.sortingOrder = 0;
+    });
+    board.tops().TopObjArray.forEach([](TopObj& top) {
+        if (top.node.sortingOrder == kLiftedCellOrder)
+            top.node.sortingOrder = 0;
     });
 }
 

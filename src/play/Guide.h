@@ -44,7 +44,7 @@ class Guide final {
     static constexpr int kLongRestTries = 6;
     static constexpr double kLiftDelay = 0.5;
     static constexpr double kAfterSwap = 0.01;
-    // Draw orders of a lifted cell's piece and cell pictures.
+    // Draw orders of a lifted cell's piece, and of its cell picture and fences.
     static constexpr int kLiftedPieceOrder = 1001;
     static constexpr int kLiftedCellOrder = 1000;
 

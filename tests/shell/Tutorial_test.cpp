@@ -2,6 +2,8 @@
 #include "board/CandyObj.h"
 #include "board/CellObj.h"
 #include "board/GribSpawner.h"
+#include "board/TopObj.h"
+#include "board/TopSpawner.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "play/Guide.h"
@@ -164,6 +166,38 @@ TEST_F(Tutorial, TheGameDoesNotPauseWhileTheTutorialShows) {
     tap(display().skipBtnObj());
     seconds(0.6);
     EXPECT_TRUE(hud().PauseClick());
+}
+
+// Level 6 introduces fences: its first step lifts the fenced cells with their fences, and only those,
+// and the next step puts them back.
+TEST_F(Tutorial, TheFencesOfTheLiftedCellsComeUpWithThemAndGoBackAfter) {
+    headless =
+        std::make_unique<HeadlessGame>(HeadlessGame::Options{.dataDir = SUGARLANE_TEST_DATA_DIR, .seed = 7});
+    headless->PlayLevel({.number = 6});
+    ASSERT_NE(guide(), nullptr);
+    struct Fences {
+        int marked = 0, lifted = 0, liftedUnmarked = 0;
+    };
+    auto fences = [&] {
+        Fences seen;
+        board().tops().TopObjArray.forEach([&](TopObj& top) {
+            if (!top.kind || !top.kind->isFence)
+                return;
+            const int row = top.top.Position.r(), col = top.top.Position.c();
+            const bool marked = guide()->GuideObj && guide()->GuideObj->at(row, col) > 0;
+            const bool lifted = top.node.sortingOrder == Guide::kLiftedCellOrder;
+            seen.marked += marked;
+            seen.lifted += lifted;
+            seen.liftedUnmarked += lifted && !marked;
+        });
+        return seen;
+    };
+    ASSERT_TRUE(runUntil([&] { return guide()->iSetp == 2 && fences().lifted > 0; }, 30));
+    const Fences first = fences();
+    EXPECT_EQ(first.lifted, first.marked);
+    EXPECT_EQ(first.liftedUnmarked, 0);
+    ASSERT_TRUE(runUntil([&] { return guide()->iSetp == 3 && guide()->isStepShown(); }, 30));
+    EXPECT_EQ(fences().lifted, 0);
 }
 
 TEST_F(Tutorial, ALevelWithoutOneNeverCreatesTheDisplayAndThePandaStaysAsleep) {
