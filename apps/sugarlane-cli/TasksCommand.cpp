@@ -7,8 +7,10 @@
 #include "platform/Node.h"
 #include "progress/ChallengePanel.h"
 #include "progress/ChallengeRules.h"
+#include "progress/LevelSceneUI.h"
 #include "progress/UserManager.h"
 #include "shell/Game.h"
+#include "shell/LevelScene.h"
 #include "ui/BasePanel.h"
 #include "ui/Button.h"
 #include "ui/UI.h"
@@ -84,7 +86,13 @@ int runTasks(const LaunchOptions& options, const TasksArgs& args) {
         MapSession session(options, deviceTimeOf(args.now));
         Game& game = session.game();
         ChallengeRules& rules = game.tasks();
-        game.ui().OpenPanel(UIPanelType::Challenge);
+        // The map shows its tasks button once the daily tasks are switched on.
+        Button& open = session.map().controls().button("ChallengeButton");
+        if (!open.node().visible) {
+            std::cerr << "sugarlane-cli tasks: the daily tasks are not open on this save yet\n";
+            return 1;
+        }
+        open.click();
         session.seconds(kOpenSeconds);
         ChallengePanel* panel = ChallengePanel::panel;
         if (!panel || game.ui().Top() != panel) {

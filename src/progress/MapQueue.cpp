@@ -2,6 +2,7 @@
 
 #include "data/DbKeyStore.h"
 #include "data/DbKeys.h"
+#include "progress/RateUsPanel.h"
 #include "progress/SignInRules.h"
 
 #include <array>
@@ -14,9 +15,6 @@ namespace {
 // The levels whose first win unlocks a booster the map announces, and that booster's unlock flag.
 constexpr std::array<std::pair<int, int>, 7> kUnlocks{
     {{5, 4}, {7, 9}, {8, 3}, {11, 2}, {13, 10}, {14, 5}, {17, 11}}};
-
-constexpr int kRatedAt = 20;
-constexpr int kRatedEvery = 40;
 
 // The notice names boosters by their number, which differs from the flag for the dropper (flag 2,
 // number 4) and the shuffle (flag 4, number 2).
@@ -39,8 +37,7 @@ MapQueue::Plan MapQueue::Make(const Situation& now) const {
                 plan.list.push_back(UIPanelType::FreeDrops);
             }
         }
-        const bool rated = db_.GetDBKey(DbKeys::DB_Google_Score, 0) == 1;
-        if ((now.passed == kRatedAt && !rated) || (now.passed > 0 && now.passed % kRatedEvery == 0))
+        if (RateUsPanel::Due(now.passed, db_))
             plan.list.push_back(UIPanelType::RateUs);
     } else if (now.bReplay) {
         plan.replayLevel = now.iReplay;
