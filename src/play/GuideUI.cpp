@@ -19,6 +19,8 @@ constexpr const char* kMaskPicture = "UI/panel/mask";
 constexpr Vec2 kBoxSize{460, 170};
 constexpr Vec2 kButtonSize{190, 76};
 constexpr Vec2 kSkipSize{150, 56};
+// Labels keep inside the buttons' rounded ends.
+constexpr Vec2 kLabelInset{32, 12};
 constexpr Vec2 kHandSize{90, 90};
 constexpr Colour kBoxText{93, 39, 22, 255};
 
@@ -87,7 +89,8 @@ GuideUI::GuideUI(UICanvas& canvas, Node& parent, GameClock& clock,
         if (ClickNext)
             ClickNext();
     });
-    clicktext_ = &canvas_.createChild(*BtnObj_, "clicktext", kButtonSize);
+    clicktext_ = &canvas_.createChild(*BtnObj_, "clicktext",
+                                      Vec2{kButtonSize.x - kLabelInset.x, kButtonSize.y - kLabelInset.y});
     clicktext_->textSize = 30;
     canvas_.add<Text>(*clicktext_);
     // A second button the display has but never shows.
@@ -96,9 +99,11 @@ GuideUI::GuideUI(UICanvas& canvas, Node& parent, GameClock& clock,
         if (SkipGuid)
             SkipGuid();
     });
-    Node& skipLabel = canvas_.createChild(*skipBtnObj_, "SkipText", kSkipSize);
-    skipLabel.textSize = 22;
-    canvas_.add<Text>(skipLabel).setText(text_("Guide_Skip"));
+    skipText_ = &canvas_.createChild(*skipBtnObj_, "SkipText",
+                                     Vec2{kSkipSize.x - kLabelInset.x, kSkipSize.y - kLabelInset.y});
+    skipText_->textSize = 22;
+    canvas_.add<Text>(*skipText_);
+    canvas_.get<Text>(*skipText_)->setText(text_("Guide_Skip"));
     SetNextLabel("Guide_Next");
     PlaceSkip(false);
     Inithide();
@@ -173,6 +178,8 @@ void GuideUI::ShowBox(const std::string& languageKey, int x, int y, bool withBut
     GuideObj_->picture = kBoxPictures[withButton ? 0 : 1];
     GuideObj_->position = {static_cast<float>(x), static_cast<float>(y), 0};
     canvas_.get<Text>(*GuideText_)->setText(text_(languageKey));
+    // Read with each step, so a language chosen during the level is the one shown.
+    canvas_.get<Text>(*skipText_)->setText(text_("Guide_Skip"));
     GuideObj_->visible = true;
 }
 

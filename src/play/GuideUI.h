@@ -62,6 +62,7 @@ class GuideUI final {
     void RemoveHand();
     void ShowGuideParent(bool shown);
 
+    UICanvas& canvas() const { return canvas_; }
     Node& root() const { return *root_; }
     Node& bgMask() const { return *bgMask_; }
     Node& BtnObj() const { return *BtnObj_; }
@@ -89,6 +90,7 @@ class GuideUI final {
     Node* BtnObjF_ = nullptr;
     Node* clicktext_ = nullptr;
     Node* skipBtnObj_ = nullptr;
+    Node* skipText_ = nullptr;
     Node* GuideObj_ = nullptr;
     Node* GuideText_ = nullptr;
     Node* GuideParent_ = nullptr;

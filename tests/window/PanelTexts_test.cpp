@@ -4,10 +4,12 @@
 #include "data/DataManager.h"
 #include "data/DataTable.h"
 #include "data/DbKeys.h"
+#include "data/GuideFile.h"
 #include "platform/Node.h"
 #include "platform/SettingsStore.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "play/GuideUI.h"
 #include "progress/ChallengePanel.h"
 #include "progress/ChallengeRules.h"
 #include "shell/Game.h"
@@ -15,13 +17,16 @@
 #include "shell/Scene.h"
 #include "shell/SceneManager.h"
 #include "ui/BasePanel.h"
+#include "ui/RectTransform.h"
 #include "ui/UI.h"
 #include "ui/UIPanelType.h"
 #include "window/WindowGame.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -46,8 +51,11 @@ struct Inside {
     std::string_view picture;
     float left, top, right, bottom;
 };
-constexpr std::array<Inside, 2> kInsides{
+constexpr std::array<Inside, 4> kInsides{
     Inside{"UI/panel/frame", 20.f / 192, 20.f / 192, 20.f / 192, 20.f / 192},
+    // The tutorial's box: the cream within its brown rim.
+    Inside{"UI/guide/box", 12.f / 460, 14.f / 170, 12.f / 460, 16.f / 170},
+    Inside{"UI/guide/box_plain", 12.f / 460, 14.f / 170, 12.f / 460, 16.f / 170},
     Inside{"UI/panel/title", 60.f / 480, 12.f / 110, 60.f / 480, 18.f / 110}};
 constexpr float kSlack = 1;
 // The language whose panels are kept as screenshots: the one with the longest words.
@@ -130,6 +138,9 @@ class PanelTexts : public ::testing::Test {
 
     // The texts of the panel in front as the next frame draws them, checked; a screenshot is kept.
     static void checkDrawn(const BasePanel& panel, const std::string& where, bool keepScreenshot = true) {
+        checkDrawn(panel.node(), where, keepScreenshot);
+    }
+    static void checkDrawn(const Node& shown, const std::string& where, bool keepScreenshot = true) {
         SdlRenderer& renderer = window_->renderer();
         renderer.recordDrawn(true);
         window_->frame();
@@ -137,7 +148,7 @@ class PanelTexts : public ::testing::Test {
         std::vector<SdlRenderer::DrawnText> mine;
         for (const SdlRenderer::DrawnText& text : renderer.drawnTexts()) {
             for (const Node* at = text.node; at; at = at->parent())
-                if (at == &panel.node()) {
+                if (at == &shown) {
                     mine.push_back(text);
                     break;
                 }
@@ -145,7 +156,7 @@ class PanelTexts : public ::testing::Test {
         EXPECT_FALSE(mine.empty()) << where << " draws no text";
         for (std::size_t i = 0; i < mine.size(); ++i) {
             const SdlRenderer::DrawnText& text = mine[i];
-            const std::string path = pathOf(*text.node, panel.node());
+            const std::string path = pathOf(*text.node, shown);
             const std::string said = where + " " + path + " \"" + text.node->text + "\"";
             if (!text.hasBox)
                 continue;
@@ -158,8 +169,8 @@ class PanelTexts : public ::testing::Test {
                 << describe(inside);
             for (std::size_t j = i + 1; j < mine.size(); ++j)
                 EXPECT_FALSE(overlap(text.drawn, mine[j].drawn))
-                    << said << " runs into " << pathOf(*mine[j].node, panel.node()) << " \""
-                    << mine[j].node->text << "\"";
+                    << said << " runs into " << pathOf(*mine[j].node, shown) << " \"" << mine[j].node->text
+                    << "\"";
         }
         if (!keepScreenshot && !::testing::Test::HasFailure())
             return;
@@ -256,6 +267,47 @@ TEST_F(PanelTexts, TheDailyTasksWithEveryTaskAndTheRatePrompt) {
         check("no_tasks");
     });
     checkPanel(UIPanelType::RateUs, "rate_prompt");
+}
+
+// Level 1's tutorial is up on the game screen: its box shows every explanation of every shipped guide
+// where its step puts it, with the next button ("DONE" on the last step) and the skip button.
+TEST_F(PanelTexts, TheTutorialBoxWithEveryGuideTextAndItsButtons) {
+    GuideUI* display = GuideUI::action;
+    ASSERT_NE(display, nullptr) << "level 1's tutorial is not up";
+    std::vector<std::pair<std::string, GuideStep>> steps;
+    const std::filesystem::path folder = std::filesystem::path(SUGARLANE_TEST_DATA_DIR) / "Data/guide";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const GuideFile guide = GuideFile::Parse(text.str(), entry.path().string());
+        for (std::size_t i = 0; i < guide.guideList.size(); ++i)
+            if (!guide.guideList[i].sText.empty())
+                steps.emplace_back(entry.path().stem().string() + "_" + std::to_string(i + 1),
+                                   guide.guideList[i]);
+    }
+    ASSERT_GE(steps.size(), 12u);
+    for (const char* language : kLanguages) {
+        game().language().Language = language;
+        for (const auto& [name, step] : steps) {
+            const bool withButton = !step.BtnText.empty();
+            display->ShowBox(step.sText, step.sTextPosX, step.sTextPosY, withButton);
+            display->BtnObj().visible = withButton;
+            if (withButton) {
+                display->SetNextLabel(step.SpecialUI == "END" ? "DONE" : "Guide_Next");
+                display->ShowNext();
+            }
+            display->PlaceSkip(step.isguideCandyContr == 1);
+            const std::string where = std::string(language) + "_tutorial_" + name;
+            checkDrawn(display->root(), where,
+                       name == "lv1_1" && std::string_view(language) == kShownLanguage);
+            const Node& box = display->GuideObj();
+            const Vec2 size = display->canvas().get<RectTransform>(box)->sizeDelta;
+            EXPECT_LE(std::abs(box.position.x) + size.x / 2, 270) << where << ": the box leaves the screen";
+            EXPECT_LE(std::abs(box.position.y) + size.y / 2, 480) << where << ": the box leaves the screen";
+        }
+    }
+    game().language().Language = "English";
 }
 
 // The other panels, checked as they open, by the name their screenshots carry: adding a panel to
