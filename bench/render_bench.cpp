@@ -7,6 +7,7 @@
 // from the ground up are drawn every time; the third sets off a colour-bomb pair on it: the whole board
 // vanishing with a burst of particles from every cell (as many as the board lets fly at once), the
 // pair's glow, its balls flying out ring by ring and its praise burst.
+#include "board/EffectSpawner.h"
 #include "platform/Camera.h"
 #include "platform/GameClock.h"
 #include "platform/Node.h"
@@ -115,7 +116,7 @@ struct BombPair {
     sl::GameClock clock;
     sl::Random presentation{3};
     // As many as the board's effects let fly at once.
-    sl::Particles particles{clock.tweens(), presentation, 160};
+    sl::Particles particles{clock.tweens(), presentation, sl::EffectSpawner::kMostParticles};
     sl::Node* glow = nullptr;
     sl::Node* praise = nullptr;
     std::vector<sl::Node*> balls;

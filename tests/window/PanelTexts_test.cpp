@@ -46,17 +46,24 @@ constexpr std::array<const char*, 7> kLanguages{
 // What a text may cover of the pictures it is drawn on, as shares of the picture's rectangle (left,
 // top, right, bottom): the frame's cream within its rim (20 of its 192 pixels all round), the
 // ribbon's band between the ends of its white inner line (60 of 480 pixels each side) and between its
-// edges (12 and 18 of 110 above and below).
+// edges (12 and 18 of 110 above and below), and a button's face short of its round ends (24 of 240
+// each side, 6 and 14 of 100 above and below: the shade under it is no face). A name ending in "/"
+// stands for every picture it begins.
 struct Inside {
     std::string_view picture;
     float left, top, right, bottom;
 };
-constexpr std::array<Inside, 4> kInsides{
+constexpr std::array<Inside, 5> kInsides{
     Inside{"UI/panel/frame", 20.f / 192, 20.f / 192, 20.f / 192, 20.f / 192},
     // The tutorial's box: the cream within its brown rim.
     Inside{"UI/guide/box", 12.f / 460, 14.f / 170, 12.f / 460, 16.f / 170},
     Inside{"UI/guide/box_plain", 12.f / 460, 14.f / 170, 12.f / 460, 16.f / 170},
-    Inside{"UI/panel/title", 60.f / 480, 12.f / 110, 60.f / 480, 18.f / 110}};
+    Inside{"UI/panel/title", 60.f / 480, 12.f / 110, 60.f / 480, 18.f / 110},
+    Inside{"UI/button/", 24.f / 240, 6.f / 100, 24.f / 240, 14.f / 100}};
+
+bool names(const Inside& inside, std::string_view picture) {
+    return inside.picture.ends_with('/') ? picture.starts_with(inside.picture) : picture == inside.picture;
+}
 constexpr float kSlack = 1;
 // The language whose panels are kept as screenshots: the one with the longest words.
 constexpr std::string_view kShownLanguage = "German";
@@ -123,7 +130,7 @@ class PanelTexts : public ::testing::Test {
                     continue;
                 name = at->name() + " (" + at->picture + ")";
                 for (const Inside& inside : kInsides) {
-                    if (at->picture != inside.picture)
+                    if (!names(inside, at->picture))
                         continue;
                     const float w = area.right - area.left, h = area.bottom - area.top;
                     area = {area.left + w * inside.left, area.top + h * inside.top,
