@@ -39,6 +39,7 @@ int CalcScore::GetComboScore(int _iCandyBase) const {
 void CalcScore::playRemove(bool isRemove) {
     if (!isRemove)
         return;
+    ++cascadePasses;
     if (iSonudLv > kMaxCascade - 1)
         iSonudLv = kMaxCascade - 1;
     sounds_.play("combo_sound1", 0);
@@ -54,6 +55,7 @@ void CalcScore::ResetCascade() {
     _iCombo = 1;
     iSonudLv = 1;
     iCombonTime = 1;
+    cascadePasses = 0;
 }
 
 } // namespace sl

@@ -16,6 +16,10 @@ class CalcScore final {
     static inline CalcScore* instance = nullptr;
 
     static constexpr int kMaxCascade = 13;
+    // A cascade of this many removing passes is wound down: its lines make no more specials and
+    // refills stop completing lines. With three colours on a tall board, the falls alone line up
+    // more pieces than they clear, and a cascade left alone need never end.
+    static constexpr int kLongCascade = 40;
 
     CalcScore(LevelManager& level, BoardSounds& sounds);
     ~CalcScore();
@@ -36,6 +40,9 @@ class CalcScore final {
     void playRemove(bool isRemove);
     // An accepted swap, or the bonus phase firing its next special: back to level 1, no level reached.
     void ResetCascade();
+    // The board stood still with every gate open: whatever the player does next is a new cascade.
+    void BoardAtRest() { cascadePasses = 0; }
+    bool LongCascade() const { return cascadePasses >= kLongCascade; }
 
     const int iCandyBase = 20;
     const int iCandyCombo = 20;
@@ -49,6 +56,8 @@ class CalcScore final {
     int iCombonTime = 1;
     // The level the last cascade step of this move reached (0 before its first).
     int bdoubleHit = 0;
+    // Removing passes since the last swap or since the board was last at rest, whichever is later.
+    int cascadePasses = 0;
 
   private:
     LevelManager& level_;

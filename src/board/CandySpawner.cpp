@@ -3,6 +3,7 @@
 #include "board/BoardKinds.h"
 #include "board/BoardScene.h"
 #include "board/BoardSpace.h"
+#include "board/CalcScore.h"
 #include "board/CellObj.h"
 #include "board/GribSpawner.h"
 #include "board/PassLevel.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kMaxRejectedDraws = 1001;
 constexpr int kRefillDraws = 10;
+// Draws a wound-down refill may take to find a key that completes no line.
+constexpr int kCalmDraws = 20;
 const std::string kNoneKey = "@";
 
 // Sugar-dusted colours count as their plain colour for the neighbour test.
@@ -244,6 +247,14 @@ const std::string& CandySpawner::drawRefillKey(int row, int col) {
     const std::string* k = nullptr;
     if (CandyDropObjArray.at(row, col) == nullptr)
         dropWritten_.emplace_back(row, col);
+    if (scene_.score().LongCascade()) {
+        for (int draw = 0; draw < kCalmDraws; ++draw) {
+            k = &pool[static_cast<std::size_t>(random.range(0, static_cast<int>(pool.size())))].key;
+            CandyDropObjArray.at(row, col) = k;
+            if (!rejects(row, col, *k, {}) && !fourInLine(row, col, *k))
+                return *k;
+        }
+    }
     for (int draw = 1;; ++draw) {
         k = &pool[static_cast<std::size_t>(random.range(0, static_cast<int>(pool.size())))].key;
         CandyDropObjArray.at(row, col) = k;

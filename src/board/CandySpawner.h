@@ -127,7 +127,8 @@ class CandySpawner final {
   private:
     std::string randomKey(int x, int y, std::string_view mkey, bool coloursOnly);
     bool rejects(int x, int y, std::string_view k, std::string_view mkey) const;
-    // Draws a refill key that lays no four new equal pieces in a line with this tick's refill.
+    // Draws a refill key that lays no four new equal pieces in a line with this tick's refill; in a
+    // long cascade, one that completes no line with the pieces around it either, where one is found.
     const std::string& drawRefillKey(int row, int col);
     bool fourInLine(int row, int col, const std::string& k) const;
     bool cakeCell(int row, int col) const;

@@ -3,6 +3,7 @@
 #include "board/BarrierObj.h"
 #include "board/BoardInvariants.h"
 #include "board/BoardScene.h"
+#include "board/CalcScore.h"
 #include "board/CandySpawner.h"
 #include "board/DropController.h"
 #include "board/GribSpawner.h"
@@ -120,6 +121,8 @@ void GameLogic::Update() {
         // A step that begins on a still board and finds something (a line, a fall) has the board
         // moving again from the next frame on, which the test above or the next step sees.
         const bool stillBefore = gatesOpen && BoardStill();
+        if (stillBefore)
+            scene_.score().BoardAtRest();
         SettleStep();
         settled_ = stillBefore;
     }

@@ -311,6 +311,9 @@ void RemoveControlle::CheckCreateSkillAndRemove(CandyObj& start) {
             point = member;
         }
     }
+    // A long cascade is wound down: its lines only clear.
+    if (scene_.score().LongCascade())
+        point = nullptr;
 
     for (CandyObj* member : region) {
         Candy& c = member->candy;
