@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
 
     std::map<std::string, int> outcomes;
     std::uint64_t swaps = 0, boosters = 0, frames = 0, mostFrames = 0;
+    int longestCascade = 0;
     for (std::uint64_t i = 0; i < runs; ++i) {
         const std::uint64_t seed = first + i;
         sl::Game::DirectLevel level;
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
         boosters += static_cast<std::uint64_t>(result.boosters);
         frames += result.frames;
         mostFrames = std::max(mostFrames, result.frames);
+        longestCascade = std::max(longestCascade, result.longestCascade);
         if (result.outcome == "runaway")
             std::printf("  RUNAWAY: %s\n", result.detail.c_str());
     }
@@ -97,8 +99,10 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(first));
     for (const auto& [outcome, count] : outcomes)
         std::printf(" %s %d,", outcome.c_str(), count);
-    std::printf(" %llu swaps taken, %llu boosters, %.1f h of game time (longest run %.0f s)\n",
-                static_cast<unsigned long long>(swaps), static_cast<unsigned long long>(boosters),
-                static_cast<double>(frames) / 60.0 / 3600.0, static_cast<double>(mostFrames) / 60.0);
+    std::printf(
+        " %llu swaps taken, %llu boosters, %.1f h of game time (longest run %.0f s, longest cascade %d "
+        "passes)\n",
+        static_cast<unsigned long long>(swaps), static_cast<unsigned long long>(boosters),
+        static_cast<double>(frames) / 60.0 / 3600.0, static_cast<double>(mostFrames) / 60.0, longestCascade);
     return outcomes.count("runaway") ? 1 : 0;
 }

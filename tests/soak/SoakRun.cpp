@@ -2,10 +2,15 @@
 
 #include "board/BoardDriver.h"
 #include "board/BoardScene.h"
+#include "board/CalcScore.h"
+#include "board/CandyObj.h"
 #include "board/CandySpawner.h"
+#include "board/DropController.h"
 #include "board/GameLogic.h"
 #include "board/RemoveControlle.h"
 #include "board/StalemateCheck.h"
+#include "board/TopObj.h"
+#include "board/TopSpawner.h"
 #include "data/DataManager.h"
 #include "data/DbKeys.h"
 #include "data/LevelManager.h"
@@ -27,6 +32,7 @@
 #include "ui/UICanvas.h"
 #include "ui/UIPanelType.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <random>
@@ -111,14 +117,6 @@ class Player {
     }
 
   private:
-    void tapCell() {
-        BoardScene& board = headless_.board();
-        headless_.finger().press(headless_.driver().CellCentre(below(board.height()), below(board.width())));
-        headless_.finger().release();
-        while (!headless_.finger().idle())
-            headless_.frame();
-    }
-
     static MoveType dragOf(OrientationType direction) {
         switch (direction) {
         case OrientationType::Up:
@@ -133,6 +131,15 @@ class Player {
         }
         return MoveType::RIGHT;
     }
+
+    void tapCell() {
+        BoardScene& board = headless_.board();
+        headless_.finger().press(headless_.driver().CellCentre(below(board.height()), below(board.width())));
+        headless_.finger().release();
+        while (!headless_.finger().idle())
+            headless_.frame();
+    }
+
 
     // A tap on a board booster's button, then on a random cell (the booster's target, or a tap that
     // lands on nothing for those that need none).
@@ -172,6 +179,10 @@ std::string stateOf(HeadlessGame& headless) {
     flag("blocked from outside", logic.isOutsideBlocking());
     flag("gates closed", !logic.InputGatesOpen());
     flag("board moving", !logic.BoardStill());
+    flag("removal running", board.remove().isChange);
+    flag("user move", logic.isUserMove);
+    flag("user transfer", board.drop().isUserTransfer || board.drop().nowUserTransfer);
+    flag("checking user move", board.drop().CheckingUserMove());
     flag("not settled", !logic.Settled());
     flag("special running", logic.mGameState != GameState::NONE);
     flag("no touch", !logic.isTouch);
@@ -182,8 +193,30 @@ std::string stateOf(HeadlessGame& headless) {
     flag("switch armed", headless.boosters().bskill_spoon_Switch);
     flag("spoon armed", headless.boosters().bskill_spoon);
     state += ", " + std::to_string(headless.game().ui().GetUICount()) + " panels";
+    state += ", cascade of " + std::to_string(board.score().cascadePasses) + " passes";
     for (const BasePanel* open : headless.game().ui().Stack())
         state += ", panel " + std::string(toString(open->GetUIPanelType()));
+    // The first pieces that keep the board from standing still, and the tops on the move.
+    int shown = 0;
+    board.candies().CandyObjArray.forEach([&](const CandyObj& piece) {
+        const Candy& candy = piece.candy;
+        const bool busy = candy.State != CandyState::NONE || piece.IsHighShaking() || candy.isRemoveMove ||
+                          !candy.isCanTouchMove || candy.isShake || piece.IsFouronShaking();
+        if (!busy || ++shown > 8)
+            return;
+        state += "\n    piece " + std::to_string(piece.serial) + " " + candy.Key + " at " +
+                 std::to_string(candy.Position.r()) + "," + std::to_string(candy.Position.c()) + " state " +
+                 std::to_string(static_cast<int>(candy.State.get()));
+        flag("high shake", piece.IsHighShaking());
+        flag("four shake", piece.IsFouronShaking());
+        flag("remove move", candy.isRemoveMove);
+        flag("untouchable", !candy.isCanTouchMove);
+        flag("landing", candy.isShake);
+    });
+    board.tops().TopObjArray.forEach([&](const TopObj& top) {
+        if (top.isJump || top.isDrop)
+            state += "\n    top " + top.kind->key + (top.isJump ? " jumping" : " dropping");
+    });
     return state;
 }
 
@@ -216,6 +249,7 @@ SoakRun::Result SoakRun::Play(const std::filesystem::path& dataDir, std::uint64_
     for (;;) {
         const std::uint64_t now = clock.frameTime().frame;
         result.frames = now - firstFrame;
+        result.longestCascade = std::max(result.longestCascade, headless.board().score().iCombonTime - 1);
         if (const std::optional<std::string> outcome = levelOutcome(headless, offers)) {
             result.outcome = *outcome;
             return result;

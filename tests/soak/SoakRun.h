@@ -26,6 +26,8 @@ struct SoakRun {
         int swaps = 0;
         int boosters = 0;
         std::uint64_t frames = 0;
+        // The most detection passes in a row that removed something, after one swap or booster.
+        int longestCascade = 0;
     };
 
     static Result Play(const std::filesystem::path& dataDir, std::uint64_t seed, Game::DirectLevel level);
