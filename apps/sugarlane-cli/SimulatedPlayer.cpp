@@ -11,6 +11,7 @@
 #include "platform/headless/ScriptedAds.h"
 #include "play/LoseBuyStepPanelScript.h"
 #include "shell/HeadlessGame.h"
+#include "shell/HintDrag.h"
 #include "shell/LevelOutcome.h"
 
 #include <optional>
@@ -23,22 +24,6 @@ namespace {
 constexpr double kRunSeconds = 3600;
 // Swaps in a row the board refuses before the run is given up.
 constexpr int kRefusedSwaps = 20;
-
-MoveType dragOf(OrientationType direction) {
-    switch (direction) {
-    case OrientationType::Up:
-        return MoveType::UP;
-    case OrientationType::Down:
-        return MoveType::DOWN;
-    case OrientationType::Left:
-        return MoveType::lEFT;
-    case OrientationType::Right:
-        return MoveType::RIGHT;
-    case OrientationType::NONE:
-        break;
-    }
-    return MoveType::NONE;
-}
 
 // The piece that moves in the hint the board would show now, and its direction.
 std::optional<Swap> hintSwap(HeadlessGame& headless) {

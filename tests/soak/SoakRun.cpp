@@ -25,6 +25,7 @@
 #include "play/SkillLevel.h"
 #include "progress/Boosters.h"
 #include "shell/HeadlessGame.h"
+#include "shell/HintDrag.h"
 #include "shell/LevelOutcome.h"
 #include "ui/BasePanel.h"
 #include "ui/Button.h"
@@ -117,21 +118,6 @@ class Player {
     }
 
   private:
-    static MoveType dragOf(OrientationType direction) {
-        switch (direction) {
-        case OrientationType::Up:
-            return MoveType::UP;
-        case OrientationType::Down:
-            return MoveType::DOWN;
-        case OrientationType::Left:
-            return MoveType::lEFT;
-        case OrientationType::Right:
-        case OrientationType::NONE:
-            break;
-        }
-        return MoveType::RIGHT;
-    }
-
     void tapCell() {
         BoardScene& board = headless_.board();
         headless_.finger().press(headless_.driver().CellCentre(below(board.height()), below(board.width())));
@@ -139,7 +125,6 @@ class Player {
         while (!headless_.finger().idle())
             headless_.frame();
     }
-
 
     // A tap on a board booster's button, then on a random cell (the booster's target, or a tap that
     // lands on nothing for those that need none).
