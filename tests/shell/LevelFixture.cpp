@@ -1,6 +1,6 @@
 #include "LevelFixture.h"
 
-#include "data/OpenLevel.h"
+#include "LevelText.h"
 #include "platform/Node.h"
 #include "shell/Scene.h"
 #include "shell/SceneManager.h"
@@ -58,31 +58,8 @@ std::string LevelSpec::json() const {
     const auto groundCells = tokens(barriers);
     const int height = static_cast<int>(cells.size());
     const int width = height > 0 ? static_cast<int>(cells[0].size()) : 0;
-    Json sub = Json::array(), obj = Json::array(), top = Json::array(), ice = Json::array(),
-         transfer = Json::array(), barrier = Json::array();
-    for (int r = 0; r < height; ++r) {
-        Json subRow = Json::array(), objRow = Json::array(), topRow = Json::array(), iceRow = Json::array(),
-             transferRow = Json::array(), barrierRow = Json::array();
-        for (int c = 0; c < width; ++c) {
-            const std::string& piece = cells[r][static_cast<std::size_t>(c)];
-            subRow.push_back(piece == "x" ? "N#@#0#@#" : OpenLevel::kSub);
-            objRow.push_back(piece == "x" || piece == "." ? std::string(OpenLevel::kObj) : piece + "#@#0#@#");
-            const std::string topKey = topCells.empty() ? "." : topCells[r][static_cast<std::size_t>(c)];
-            topRow.push_back(topKey == "." ? std::string(OpenLevel::kTop) : topKey + "#0#0#");
-            const std::string ground =
-                groundCells.empty() ? "." : groundCells[r][static_cast<std::size_t>(c)];
-            barrierRow.push_back(ground == "." ? std::string(OpenLevel::kBarrier) : ground + "#0#");
-            iceRow.push_back(OpenLevel::kIce);
-            transferRow.push_back(OpenLevel::kTransfer);
-        }
-        sub.push_back(subRow);
-        obj.push_back(objRow);
-        top.push_back(topRow);
-        ice.push_back(iceRow);
-        transfer.push_back(transferRow);
-        barrier.push_back(barrierRow);
-    }
-    Json objective;
+    LevelHead head{.star1 = star1, .star2 = star2, .star3 = star3, .tutorial = tutorial};
+    Json& objective = head.objective;
     objective["imove"] = moves;
     objective["levelTpye"] = type;
     objective["RemainMoveChangeSkill"] = Json{{"V_SKILL", 1}, {"H_SKILL", 1}};
@@ -98,27 +75,25 @@ std::string LevelSpec::json() const {
         objective["target"] = target;
         objective["targetPeople"] = Json::object();
     }
-    Json spawnChance = Json::object();
     for (const std::string& key : spawn)
-        spawnChance[key] = 1;
-    Json level;
-    level["name"] = "test";
-    if (tutorial)
-        level["isOpenGuide"] = "1";
-    level["Objective"] = objective;
-    level["levelMasteryScore1"] = star1;
-    level["levelMasteryScore2"] = star2;
-    level["levelMasteryScore3"] = star3;
-    level["iPandaScore"] = 3000;
-    level["gemSpawnChance"] = spawnChance;
-    level["board"] = Json{{"visibleSize", {{"width", width}, {"height", height}}},
-                          {"sub", sub},
-                          {"top", top},
-                          {"obj", obj},
-                          {"ice", ice},
-                          {"transfer", transfer},
-                          {"barrier", barrier}};
-    return level.dump();
+        head.spawn[key] = 1;
+    return levelText(head, width, height, [&](int r, int c) {
+        const auto at = static_cast<std::size_t>(c);
+        const std::string& piece = cells[static_cast<std::size_t>(r)][at];
+        LevelCell cell;
+        if (piece == "x")
+            cell.sub = "N#@#0#@#";
+        else if (piece != ".")
+            cell.obj = piece + "#@#0#@#";
+        if (const std::string& topKey = topCells.empty() ? "." : topCells[static_cast<std::size_t>(r)][at];
+            topKey != ".")
+            cell.top = topKey + "#0#0#";
+        if (const std::string& ground =
+                groundCells.empty() ? "." : groundCells[static_cast<std::size_t>(r)][at];
+            ground != ".")
+            cell.barrier = ground + "#0#";
+        return cell;
+    });
 }
 
 void LevelTest::begin(const LevelSpec& layout, int number) {

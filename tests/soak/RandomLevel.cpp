@@ -1,5 +1,7 @@
 #include "RandomLevel.h"
 
+#include "LevelText.h"
+
 #include <array>
 #include <functional>
 #include <iterator>
@@ -45,59 +47,17 @@ std::string fenceMask(std::mt19937_64& rng) {
     return mask;
 }
 
-// One cell's texts in the level file's layers.
-struct CellTexts {
-    std::string sub = "X#@#0#@#";
-    std::string obj = "@#@#0#@#";
-    std::string top = "@#0#0#";
-    std::string barrier = "N#0#";
-};
-
-std::string writeLevel(int width, int height, const std::function<CellTexts(int, int)>& cellAt, Json goals,
-                       int moves, Json spawn, int star1) {
-    Json sub = Json::array(), obj = Json::array(), top = Json::array(), ice = Json::array(),
-         transfer = Json::array(), barrier = Json::array();
-    for (int r = 0; r < height; ++r) {
-        Json subRow = Json::array(), objRow = Json::array(), topRow = Json::array(), iceRow = Json::array(),
-             transferRow = Json::array(), barrierRow = Json::array();
-        for (int c = 0; c < width; ++c) {
-            const CellTexts cell = cellAt(r, c);
-            subRow.push_back(cell.sub);
-            objRow.push_back(cell.obj);
-            topRow.push_back(cell.top);
-            barrierRow.push_back(cell.barrier);
-            iceRow.push_back("X#0#N#");
-            transferRow.push_back("N#0#");
-        }
-        sub.push_back(subRow);
-        obj.push_back(objRow);
-        top.push_back(topRow);
-        ice.push_back(iceRow);
-        transfer.push_back(transferRow);
-        barrier.push_back(barrierRow);
-    }
-    Json objective;
-    objective["imove"] = moves;
-    objective["levelTpye"] = 1;
-    objective["target"] = std::move(goals);
-    objective["targetPeople"] = Json::object();
-    objective["RemainMoveChangeSkill"] = Json{{"V_SKILL", 1}, {"H_SKILL", 1}};
-    Json level;
-    level["name"] = "soak";
-    level["Objective"] = objective;
-    level["levelMasteryScore1"] = star1;
-    level["levelMasteryScore2"] = star1 * 2;
-    level["levelMasteryScore3"] = star1 * 3;
-    level["iPandaScore"] = 3000;
-    level["gemSpawnChance"] = std::move(spawn);
-    level["board"] = Json{{"visibleSize", {{"width", width}, {"height", height}}},
-                          {"sub", sub},
-                          {"top", top},
-                          {"obj", obj},
-                          {"ice", ice},
-                          {"transfer", transfer},
-                          {"barrier", barrier}};
-    return level.dump();
+// A level file's text with one goal-kind objective and stars at one, two and three times star1.
+std::string writeLevel(int width, int height, const std::function<test::LevelCell(int, int)>& cellAt,
+                       Json goals, int moves, Json spawn, int star1) {
+    test::LevelHead head{
+        .name = "soak", .star1 = star1, .star2 = star1 * 2, .star3 = star1 * 3, .spawn = std::move(spawn)};
+    head.objective["imove"] = moves;
+    head.objective["levelTpye"] = 1;
+    head.objective["target"] = std::move(goals);
+    head.objective["targetPeople"] = Json::object();
+    head.objective["RemainMoveChangeSkill"] = Json{{"V_SKILL", 1}, {"H_SKILL", 1}};
+    return test::levelText(head, width, height, cellAt);
 }
 
 } // namespace
@@ -111,7 +71,7 @@ std::string randomLevel(std::mt19937_64& rng) {
     const double pieces = chance(rng, 0.5) ? 0.0 : 0.1;
     const double grounds = chance(rng, 0.5) ? 0.0 : 0.2;
     auto cellAt = [&](int, int) {
-        CellTexts cell;
+        test::LevelCell cell;
         const bool hole = chance(rng, holes);
         const std::string_view kind = chance(rng, 0.05) ? pick(rng, kCellKinds) : "X";
         cell.sub = std::string(hole ? "N" : kind) + "#@#0#@#";
@@ -125,7 +85,7 @@ std::string randomLevel(std::mt19937_64& rng) {
         return cell;
     };
     // The cells first, then the rest, so a seed's board stays the same whatever the rest draws.
-    std::vector<CellTexts> cells;
+    std::vector<test::LevelCell> cells;
     for (int i = 0; i < width * height; ++i)
         cells.push_back(cellAt(0, 0));
 
@@ -155,7 +115,7 @@ std::string fixedLevel(const std::vector<std::string>& rowsTopFirst, const std::
     return writeLevel(
         width, height,
         [&](int r, int c) {
-            CellTexts cell;
+            test::LevelCell cell;
             cell.obj = cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] + "#@#0#@#";
             return cell;
         },
