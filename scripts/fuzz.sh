@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a libFuzzer campaign on each reader of data from outside the program (configuration tables,
-# level files, the clip table, the panel list and templates, the save file, the command line), seeded
-# from the shipped assets and fuzz/corpus. Usage: scripts/fuzz.sh [seconds per target, default 15]
+# level files, tutorial guides, the clip table, the panel list and templates, the save file, the
+# command line), seeded from the shipped assets and fuzz/corpus.
+# Usage: scripts/fuzz.sh [seconds per target, default 15]
 # CI runs the short default; a long campaign is the same with more seconds (see the README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=cl
   -DCMAKE_CXX_FLAGS="-O1 -g -fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer" \
   -DSUGARLANE_FUZZ=ON -DSUGARLANE_TESTS=OFF -DSUGARLANE_BENCH=OFF -DSUGARLANE_WINDOW=OFF >/dev/null
 targets=(table_parser_fuzz:tables level_reader_fuzz:levels clip_table_fuzz:clips panel_list_fuzz:panel_list
-  panel_template_fuzz:panels save_file_fuzz:saves launch_flags_fuzz:flags)
+  panel_template_fuzz:panels save_file_fuzz:saves launch_flags_fuzz:flags guide_file_fuzz:guides)
 cmake --build "$build" --target "${targets[@]%%:*}" -j "$(nproc)"
 
 # Each campaign grows its own corpus, started from the real files.
@@ -29,6 +30,7 @@ seed() {
 }
 seed "$build/corpus/tables" assets/Data/*.csv
 seed "$build/corpus/levels" assets/Data/level/*.json
+seed "$build/corpus/guides" assets/Data/guide/*
 seed "$build/corpus/clips" assets/Clips.json
 seed "$build/corpus/panel_list" assets/UIPanelType.json
 seed "$build/corpus/panels" assets/Panels/*.json $(find assets/Prefabs -name '*.json' -size -64k)
