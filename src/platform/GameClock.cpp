@@ -57,6 +57,12 @@ void GameClock::advanceToDue(double until) {
         advanceFrame();
         return;
     }
+    // These frames are not drawn: what tweens move only to be seen waits for its end.
+    tweens_.setUndrawn(true);
+    struct Drawn {
+        TweenRunner& tweens;
+        ~Drawn() { tweens.setUndrawn(false); }
+    } drawnAgain{tweens_};
     const DueFrames due = dueFrames();
     std::uint64_t target = nextDueFrame(due);
     if (target > due.next() && until < std::numeric_limits<double>::infinity())

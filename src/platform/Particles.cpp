@@ -53,6 +53,7 @@ void Particles::burst(Node& parent, Vec3 at, const Burst& burst) {
                                    .at(0, TweenStep::rotateBy(spin, burst.life, Ease::Linear))
                                    .at(0, TweenStep::scaleTo(size / 3, burst.life, Ease::InQuad))
                                    .at(flight, TweenStep::fade(0, sink, Ease::Linear))
+                                   .forShow()
                                    .onComplete([flying = std::make_shared<Flying>(live_), node = &particle] {
                                        (void)flying;
                                        node->parent()->destroyChild(*node);

@@ -54,6 +54,12 @@ class Tween {
     // Rounds to play; -1 plays until killed. Loops never call onComplete early.
     Tween& loops(int count, LoopMode mode = LoopMode::Restart);
     Tween& onComplete(std::function<void()> callback);
+    // Played only to be seen: nothing but drawing reads the node's values while it runs and nothing
+    // else moves them, so frames that are not drawn may leave it where it is until it ends.
+    Tween& forShow() {
+        forShow_ = true;
+        return *this;
+    }
 
     double length() const { return length_; }
     double delaySeconds() const { return delay_; }
@@ -70,6 +76,7 @@ class Tween {
     double delay_ = 0;
     int loops_ = 1;
     LoopMode loopMode_ = LoopMode::Restart;
+    bool forShow_ = false;
     std::function<void()> onComplete_;
 };
 

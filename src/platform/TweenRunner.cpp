@@ -63,6 +63,7 @@ TweenHandle TweenRunner::play(Node& target, Tween tween) {
     running.length = tween.length_;
     running.loops = tween.loops_;
     running.loopMode = tween.loopMode_;
+    running.forShow = tween.forShow_;
     running.onComplete = std::move(tween.onComplete_);
     running.firstTrack = tracks_.size();
     running.trackCount = steps.size();
@@ -112,7 +113,8 @@ void TweenRunner::update() {
         ClearOnExit clear{updating_};
         const std::size_t count = running_.size(); // tweens played from callbacks start next frame
         for (std::size_t i = 0; i < count; ++i) {
-            if (running_[i].target)
+            const Running& tween = running_[i];
+            if (tween.target && (!waitsForEnd(tween) || endsAt(tween, time_.time)))
                 advance(i);
         }
     }
@@ -162,6 +164,15 @@ void TweenRunner::advance(std::size_t index) {
     evaluate(tween, std::max(0.0, local - round * tween.length));
 }
 
+bool TweenRunner::endsAt(const Running& tween, double now) {
+    double local = now - tween.start - tween.delay;
+    if (local + kTimeEpsilon < 0)
+        return false;
+    local = std::max(0.0, local);
+    return tween.length <= kTimeEpsilon ||
+           (tween.loops > 0 && local + kTimeEpsilon >= tween.length * tween.loops);
+}
+
 bool TweenRunner::stepsAt(const Running& tween, double now) const {
     double local = now - tween.start - tween.delay;
     if (local + kTimeEpsilon < 0)
@@ -189,8 +200,19 @@ std::uint64_t TweenRunner::nextDueFrame(const DueFrames& due) const {
     for (const Running& tween : running_) {
         if (!tween.target)
             continue;
-        // Where the answer lies, roughly: the next step to begin, round to start or the end.
         const double begin = tween.start + tween.delay;
+        if (waitsForEnd(tween)) {
+            if (tween.length > kTimeEpsilon && tween.loops <= 0)
+                continue; // never ends
+            const double end = begin + (tween.length <= kTimeEpsilon ? 0 : tween.length * tween.loops);
+            if (soonest != DueFrames::kNever && end - kNearMargin > due.timeAt(soonest))
+                continue;
+            soonest = std::min(soonest, due.first(end, [&](double now) { return endsAt(tween, now); }));
+            if (soonest == due.next())
+                break;
+            continue;
+        }
+        // Where the answer lies, roughly: the next step to begin, round to start or the end.
         double near = tween.length <= kTimeEpsilon ? begin : begin + (tween.round + 1) * tween.length;
         for (std::size_t i = 0; i < tween.trackCount; ++i) {
             const Track& track = tracks_[tween.firstTrack + i];

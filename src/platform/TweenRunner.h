@@ -39,6 +39,9 @@ class TweenRunner final {
     // Between frames: the first coming frame at which a tween begins a step, starts a round or ends.
     // In the frames before it every tween only moves along its steps.
     std::uint64_t nextDueFrame(const DueFrames& due) const;
+    // The frames to come are not drawn (the headless clock skipping idle frames): tweens played for
+    // show are brought to their end on time but not moved in between.
+    void setUndrawn(bool undrawn) { undrawn_ = undrawn; }
 
   private:
     friend class Node;
@@ -61,6 +64,7 @@ class TweenRunner final {
         double length = 0;
         int loops = 1;
         LoopMode loopMode = LoopMode::Restart;
+        bool forShow = false;
         int round = 0;
         // Its steps in tracks_, in the order they apply.
         std::size_t firstTrack = 0;
@@ -73,6 +77,10 @@ class TweenRunner final {
     void advance(std::size_t index);
     // advance() at game time `now` would begin a step, start a round or end the tween.
     bool stepsAt(const Running& tween, double now) const;
+    // advance() at game time `now` would end the tween.
+    static bool endsAt(const Running& tween, double now);
+    // The tween is left alone in undrawn frames until it ends.
+    bool waitsForEnd(const Running& tween) const { return undrawn_ && tween.forShow; }
     void jumpToEnd(Running& tween);
     void enterRound(Running& tween, int round);
     void finish(std::size_t index);
@@ -92,6 +100,7 @@ class TweenRunner final {
     std::uint64_t nextId_ = 1;
     std::size_t live_ = 0;
     bool updating_ = false;
+    bool undrawn_ = false;
 };
 
 } // namespace sl

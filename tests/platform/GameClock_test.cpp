@@ -166,5 +166,49 @@ TEST(GameClock, SkippedIdleFramesLeaveEveryEventOnItsFrame) {
     EXPECT_EQ(unsure.framesRun(), unsure.frameCount());
 }
 
+// A tween played for show in two steps, the second starting where the first left the node: where it
+// stands after `first` seconds and one more frame, the frame its callback ran and where it ended.
+struct ShowTrace {
+    float midway = 0;
+    std::uint64_t endFrame = 0;
+    float end = 0;
+    bool operator==(const ShowTrace&) const = default;
+};
+
+ShowTrace playShowTween(GameClock& clock, double first, float* beforeTheFrame = nullptr) {
+    Node node;
+    ShowTrace trace;
+    clock.tweens().play(node, Tween::of(TweenStep::moveBy({10, 0, 0}, 0.4, Ease::OutQuad))
+                                  .then(TweenStep::moveBy({0, -3, 0}, 0.3, Ease::InQuad))
+                                  .at(0, TweenStep::fade(0, 0.7, Ease::Linear))
+                                  .delay(0.1)
+                                  .forShow()
+                                  .onComplete([&] {
+                                      trace.endFrame = clock.frameCount();
+                                      trace.end = node.position.x + node.position.y + node.alpha;
+                                  }));
+    clock.advanceSeconds(first);
+    if (beforeTheFrame)
+        *beforeTheFrame = node.position.x;
+    clock.advanceFrame();
+    trace.midway = node.position.x + node.position.y + node.alpha;
+    clock.advanceSeconds(1);
+    return trace;
+}
+
+TEST(GameClock, TweensForShowStandStillInFramesNotDrawnAndStillEndOnTheirFrame) {
+    for (const double first : {0.05, 0.3, 0.6}) {
+        GameClock everyFrame, skipping;
+        skipping.setSkipIdleFrames(true);
+        const ShowTrace expected = playShowTween(everyFrame, first);
+        float before = -1;
+        EXPECT_EQ(playShowTween(skipping, first, &before), expected) << first;
+        // Skipped frames left the node where it started; the next drawn frame puts it where it belongs.
+        EXPECT_EQ(before, 0) << first;
+        EXPECT_NE(expected.midway, 0) << first;
+        EXPECT_LT(skipping.framesRun(), 5u) << first;
+    }
+}
+
 } // namespace
 } // namespace sl
