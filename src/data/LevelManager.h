@@ -72,6 +72,8 @@ class LevelManager final {
     // every addition.
     std::function<void(int star, float progress)> onScoreProgress;
     std::function<void(const std::string& text)> onScoreText;
+    // Every addition to the score, as added (the panda power's meter fills with it).
+    std::function<void(int added)> onScoreAdded;
 
     // Hooks the rooms above fill in. Level loading clears the level controller's start and win flags
     // and the tutorial's flag through onResetLevelState.

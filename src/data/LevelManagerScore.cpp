@@ -35,6 +35,8 @@ void LevelManager::AddScore(int iScore) {
         onScoreProgress(now.stars, now.progress);
     if (onScoreText)
         onScoreText(std::to_string(LevelScore));
+    if (onScoreAdded)
+        onScoreAdded(iScore);
 }
 
 } // namespace sl

@@ -26,14 +26,16 @@ void pandaSkill::Start() {
     if (level_.iLevelIndex == kLevelWithoutMeter)
         return;
     iMarkScore = std::max(iMarkScore, level_.iPandaScore);
-    // The meter only moves while the shown score is behind the collected one; nothing in a level
-    // collects any, so it rests (and wakes no frame) until something does.
+    // The meter only moves while the shown score is behind the collected one, so it rests (and wakes
+    // no frame) until the level scores.
     if (!skillReady && iNowScore != iScore)
         sequences_.start(meterLoop());
 }
 
 void pandaSkill::AddScore(int score) {
-    iScore += score;
+    // Collected up to the meter's mark: more than a full meter would only keep the loop running.
+    const int mark = std::max(iMarkScore, level_.iPandaScore);
+    iScore = mark > 0 ? std::min(iScore + std::max(score, 0), mark) : iScore + std::max(score, 0);
     sequences_.stopAll();
     Start();
 }

@@ -16,7 +16,8 @@ class SequenceRunner;
 // fills toward the score collected for it, and when full the panda icon is ready; a tap switches the
 // power on (the board frozen behind the booster mask, unless the tutorial has the power in hand) and a
 // second tap off again. The next drag is the free swap (the board's free-swap mode), after which the
-// power is spent. Nothing in a level adds to its score: only the tutorial's panda step makes it ready.
+// power is spent and the meter fills again. The level's score fills it (up to the level file's
+// iPandaScore); the tutorial's panda step makes it ready at once.
 // Reached through `action` while it lives.
 class pandaSkill final {
   public:
@@ -35,7 +36,7 @@ class pandaSkill final {
 
     // The game screen has started: the meter runs (not on level 5).
     void Start();
-    // Score collected for the meter (no rule of the game collects any: the meter is there for one).
+    // Score collected for the meter: every addition to the level's score.
     void AddScore(int score);
     // Ready: the meter full and the ready effect shown.
     void SetReady();

@@ -47,6 +47,7 @@ GameScene::~GameScene() {
     guide_.reset();
     if (board_)
         board_->logic().onFreeSwapMade = [] {};
+    game().level().onScoreAdded = nullptr;
     panda_.reset();
     boosters_.reset();
     boosterHud_.reset();
@@ -179,6 +180,7 @@ void GameScene::startGuide() {
             guide_->SET_PANDASKILL();
         panda_->FreeSwapMade();
     };
+    game().level().onScoreAdded = [panda = panda_.get()](int added) { panda->AddScore(added); };
     guide_ = std::make_unique<Guide>(*run_, hud, panda_.get());
     if (hud)
         hud->links.isGuideShowing = [guide = guide_.get()] { return guide->isShowing(); };
