@@ -43,6 +43,9 @@ class HudDataRoot {
         path_ = std::filesystem::temp_directory_path() /
                 ("sugarlane-hud-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         const std::filesystem::path assets = SUGARLANE_TEST_DATA_DIR;
+        // A test process killed before its clean-up leaves its root behind, and a later process can
+        // get the same id: start from nothing, or the links below already exist.
+        std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_ / "Panels");
         for (const char* shared : {"Data", "Prefabs", "Clips.json", "UIPanelType.json"})
             std::filesystem::create_directory_symlink(assets / shared, path_ / shared);
