@@ -35,6 +35,8 @@ int runBot(const LaunchOptions& options, const RatingFlags& flags, bool json, co
                   << " (mean " << fixed(r.meanScore(), 0) << "), stars";
         for (std::size_t s = 0; s < r.stars.size(); ++s)
             std::cout << ' ' << s << ':' << r.stars[s];
+        if (r.boostersUsed > 0)
+            std::cout << ", boosters used " << r.boostersUsed;
         std::cout << '\n';
     }
     return 0;

@@ -25,6 +25,7 @@ struct Record {
     std::int32_t score = 0;
     std::int32_t stars = 0;
     std::int32_t swaps = 0;
+    std::int32_t boostersUsed = 0;
 };
 
 const std::array<const char*, 3> kOutcomes{"won", "lost", "stuck"};
@@ -34,7 +35,8 @@ Record recordOf(int task, const SimulatedPlayer::Result& result) {
                   .movesLeftAtWin = result.movesLeftAtWin,
                   .score = result.score,
                   .stars = result.stars,
-                  .swaps = result.swaps};
+                  .swaps = result.swaps,
+                  .boostersUsed = result.boostersUsed};
     record.outcome = result.outcome == "won" ? 0 : result.outcome == "lost" ? 1 : 2;
     return record;
 }
@@ -44,7 +46,8 @@ SimulatedPlayer::Result resultOf(const Record& record) {
             .movesLeftAtWin = record.movesLeftAtWin,
             .score = record.score,
             .stars = record.stars,
-            .swaps = record.swaps};
+            .swaps = record.swaps,
+            .boostersUsed = record.boostersUsed};
 }
 
 bool writeAll(int fd, const void* data, std::size_t size) {
@@ -66,7 +69,8 @@ std::optional<std::vector<std::vector<SimulatedPlayer::Result>>> BotRuns::Play()
     const int total = static_cast<int>(levels.size()) * runs;
     auto play = [&](int task) {
         const Game::DirectLevel& level = levels[static_cast<std::size_t>(task / runs)];
-        return SimulatedPlayer::Play(dataDir, seed + static_cast<std::uint64_t>(task % runs), level, policy);
+        return SimulatedPlayer::Play(dataDir, seed + static_cast<std::uint64_t>(task % runs), level, policy,
+                                     boosters);
     };
     auto keep = [&](int task, SimulatedPlayer::Result result) {
         auto& runsOfLevel = results[static_cast<std::size_t>(task / runs)];

@@ -20,6 +20,8 @@ struct BotRuns {
     int runs = 1;
     std::uint64_t seed = 0;
     SimulatedPlayer::Policy policy = SimulatedPlayer::Policy::Greedy;
+    // What every run is given to spend.
+    BoosterBag boosters;
     int jobs = 1;
     // Called after every finished run with the runs done and the runs in all.
     std::function<void(int done, int total)> progress;

@@ -19,6 +19,7 @@ LevelRating LevelRating::Of(std::string level, std::string policy,
         }
         rating.stuck += result.outcome == "stuck" ? 1 : 0;
         ++rating.stars[static_cast<std::size_t>(std::clamp(result.stars, 0, 3))];
+        rating.boostersUsed += result.boostersUsed;
     }
     return rating;
 }
@@ -57,6 +58,7 @@ void LevelRating::Add(const LevelRating& other) {
     movesLeftOnWins.insert(movesLeftOnWins.end(), other.movesLeftOnWins.begin(), other.movesLeftOnWins.end());
     for (std::size_t i = 0; i < stars.size(); ++i)
         stars[i] += other.stars[i];
+    boostersUsed += other.boostersUsed;
 }
 
 nlohmann::ordered_json LevelRating::ToJson() const {
@@ -75,6 +77,7 @@ nlohmann::ordered_json LevelRating::ToJson() const {
               {"p75", scoreAt(0.75)},
               {"max", scoreAt(1)}}},
             {"stars", stars},
+            {"boostersUsed", boostersUsed},
             {"scores", scores},
             {"movesLeftOnWins", movesLeftOnWins}};
 }
@@ -112,6 +115,9 @@ LevelRating LevelRating::FromJson(const nlohmann::json& object, const std::strin
     rating.runs = static_cast<int>(rating.scores.size());
     rating.wins = static_cast<int>(rating.movesLeftOnWins.size());
     rating.stuck = whole(need("stuck"), "stuck");
+    // Ratings written before boosters were counted spent none.
+    rating.boostersUsed =
+        object.contains("boostersUsed") ? whole(object.at("boostersUsed"), "boostersUsed") : 0;
     if (rating.wins > rating.runs ||
         rating.stars[0] + rating.stars[1] + rating.stars[2] + rating.stars[3] != rating.runs)
         throw DataError(file, rating.level, "the wins and stars do not add up to the runs");

@@ -22,6 +22,8 @@ struct LevelRating {
     std::vector<int> movesLeftOnWins;
     // Runs ending with 0, 1, 2 and 3 stars (every run not won has 0).
     std::array<int, 4> stars{};
+    // Boosters spent over all the runs.
+    int boostersUsed = 0;
 
     static LevelRating Of(std::string level, std::string policy,
                           const std::vector<SimulatedPlayer::Result>& results);
@@ -37,7 +39,7 @@ struct LevelRating {
 
     // One object: "level", "policy", "runs", "wins", "stuck", "winRate", "meanMovesLeftOnWins",
     // "meanScore", "score" {"min", "p25", "median", "p75", "max"}, "stars" [0, 1, 2, 3 stars],
-    // "scores" and "movesLeftOnWins" (the runs).
+    // "boostersUsed", "scores" and "movesLeftOnWins" (the runs).
     nlohmann::ordered_json ToJson() const;
     // Reads what ToJson wrote; a value missing or of the wrong kind is a DataError naming `file`.
     static LevelRating FromJson(const nlohmann::json& object, const std::string& file);

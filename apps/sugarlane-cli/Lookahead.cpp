@@ -62,15 +62,10 @@ bool linesUp(const std::vector<std::vector<int>>& colours, int row, int col) {
     return false;
 }
 
-struct Trial {
-    long long goalLeft = 0;
-    long long score = 0;
-    bool taken = false;
-};
+} // namespace
 
-// The swap played out in a copy of this process.
-Trial tryInCopy(HeadlessGame& headless, const Swap& swap) {
-    Trial trial;
+Outcome PlayOut(HeadlessGame& headless, const std::function<bool()>& act) {
+    Outcome trial;
     int channel[2];
     if (::pipe(channel) != 0)
         return trial;
@@ -80,8 +75,8 @@ Trial tryInCopy(HeadlessGame& headless, const Swap& swap) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        Trial mine;
-        mine.taken = headless.driver().Drag(swap.row, swap.col, swap.direction);
+        Outcome mine;
+        mine.taken = act();
         if (mine.taken) {
             headless.driver().RunToRest(kTrialSeconds);
             mine.goalLeft = headless.board().passLevel().isWinFlag ? 0 : GoalLeft(headless);
@@ -93,14 +88,12 @@ Trial tryInCopy(HeadlessGame& headless, const Swap& swap) {
     ::close(channel[1]);
     if (child > 0) {
         if (::read(channel[0], &trial, sizeof trial) != static_cast<ssize_t>(sizeof trial))
-            trial = Trial{};
+            trial = Outcome{};
         ::waitpid(child, nullptr, 0);
     }
     ::close(channel[0]);
     return trial;
 }
-
-} // namespace
 
 long long GoalLeft(HeadlessGame& headless) {
     long long left = 0;
@@ -153,14 +146,13 @@ std::optional<Swap> Choose(HeadlessGame& headless, const std::optional<Swap>& hi
         if (!hint || !(swap == *hint))
             order.push_back(swap);
     std::optional<Swap> best;
-    Trial bestTrial;
+    Outcome bestTrial;
     for (const Swap& swap : order) {
-        const Trial trial = tryInCopy(headless, swap);
+        const Outcome trial =
+            PlayOut(headless, [&] { return headless.driver().Drag(swap.row, swap.col, swap.direction); });
         if (!trial.taken)
             continue;
-        const bool better = !best || trial.goalLeft < bestTrial.goalLeft ||
-                            (trial.goalLeft == bestTrial.goalLeft && trial.score > bestTrial.score);
-        if (better) {
+        if (!best || trial.Better(bestTrial)) {
             best = swap;
             bestTrial = trial;
         }

@@ -2,6 +2,7 @@
 
 #include "board/MoveType.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,23 @@ std::optional<Swap> Choose(HeadlessGame& headless, const std::optional<Swap>& hi
 
 // The goal still open: the sum of the goal counters.
 long long GoalLeft(HeadlessGame& headless);
+
+// What an action on the board came to once the board was at rest again.
+struct Outcome {
+    long long goalLeft = 0;
+    long long score = 0;
+    // The board took the action.
+    bool taken = false;
+
+    // Less goal left, or as much and more score.
+    bool Better(const Outcome& other) const {
+        return goalLeft < other.goalLeft || (goalLeft == other.goalLeft && score > other.score);
+    }
+};
+
+// The action (true when the board took it) made in a forked copy of this process and the board run
+// to rest there; this game is left as it was.
+Outcome PlayOut(HeadlessGame& headless, const std::function<bool()>& act);
 
 } // namespace Lookahead
 } // namespace sl

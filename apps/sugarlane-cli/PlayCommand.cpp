@@ -1,5 +1,6 @@
 #include "PlayCommand.h"
 
+#include "BoosterUse.h"
 #include "LevelChoice.h"
 #include "RunAndExit.h"
 #include "board/BoardDriver.h"
@@ -43,10 +44,6 @@ namespace {
 // this long for the player's next swap before the run counts as still playing.
 constexpr double kRunOutSeconds = 600;
 constexpr double kPlayerTurnSeconds = 1;
-
-// A booster is waited for as long as a swap, its effect at most this long.
-constexpr double kBoosterWait = 60;
-constexpr double kBoosterEffect = 60;
 
 struct PlayArgs {
     LevelChoice level;
@@ -199,60 +196,6 @@ std::string runLevelOut(HeadlessGame& headless, const LoseBuyStepPanelScript& of
     }
 }
 
-// The booster's button tapped as a player would, then a press and release on the cell: true when it
-// took effect (one was spent). A locked booster, a shop instead of arming and a refused piece (tapped
-// again to put the booster away) count as not applied.
-bool useBooster(HeadlessGame& headless, const BoosterOrder& order) {
-    BoardDriver& driver = headless.driver();
-    SkillLevel& boosters = headless.boosters();
-    UserManager& user = headless.game().user();
-    ScriptedFinger& finger = headless.finger();
-    // The board takes input (no panel in front) and the last button's squash no longer swallows
-    // taps (half a second after a tap).
-    const double tapsBy = headless.clock().time() + kBoosterWait;
-    while (!(driver.Ready() && DataManager::bClick)) {
-        if (headless.clock().time() >= tapsBy)
-            return false;
-        headless.frame();
-    }
-    if (boosters.isLocked(order.type))
-        return false;
-    boosters.OnSkillButton(order.type);
-    headless.seconds(DataManager::btnAnimationTime + GameClock::kFixedStep);
-    if (!boosters.bskill_spoon) {
-        // None left: the booster shop opened instead, and the player closes it again.
-        if (BuySkillPanel* shop = BuySkillPanel::panel; shop && shop->inFront()) {
-            shop->detail.S_CloseButton_Button->click();
-            const double until = headless.clock().time() + kBoosterWait;
-            while (BuySkillPanel::panel && headless.clock().time() < until)
-                headless.frame();
-        }
-        return false;
-    }
-    const int owned = user.getSkill(order.type);
-    // A panel that opened meanwhile (the level hint) is answered before the cell is pressed.
-    const double panelsBy = headless.clock().time() + kBoosterWait;
-    while (headless.game().ui().GetUICount() > 0 && headless.clock().time() < panelsBy)
-        headless.frame();
-    finger.press(driver.CellCentre(order.row, order.col));
-    finger.release();
-    while (!finger.idle())
-        headless.frame();
-    headless.frame();
-    if (user.getSkill(order.type) == owned) {
-        if (boosters.bskill_spoon) {
-            boosters.OnSkillButton(order.type);
-            headless.seconds(DataManager::btnAnimationTime + GameClock::kFixedStep);
-        }
-        return false;
-    }
-    const double until = headless.clock().time() + kBoosterEffect;
-    while ((headless.run().flags.bSkillIng || boosters.bskill_spoon || !driver.AtRest()) &&
-           headless.clock().time() < until)
-        headless.frame();
-    return true;
-}
-
 int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
             const std::vector<SwapOrder>& orders, const std::vector<BoosterOrder>& boosterOrders,
             const std::vector<Step>& steps) {
@@ -329,7 +272,8 @@ int runPlay(const LaunchOptions& options, bool saveGiven, const PlayArgs& args,
                 break;
             }
             if (step.booster) {
-                applied.push_back(useBooster(headless, boosterOrders[step.index]));
+                const BoosterOrder& booster = boosterOrders[step.index];
+                applied.push_back(UseBooster(headless, booster.type, booster.row, booster.col));
                 continue;
             }
             const SwapOrder& order = orders[step.index];

@@ -35,6 +35,9 @@ void RatingFlags::addOptions(CLI::App& command, bool runsRequired) {
     command.add_option("--jobs", jobs, "Processes the runs are shared out over (results never change)")
         ->capture_default_str()
         ->check(CLI::Range(1, 256));
+    command.add_option("--boosters", boosters,
+                       "Boosters every run is given, e.g. \"spoon=2,brush=1\" (spoon, dropper, brush, xipai, "
+                       "cream); the player keeps them for its last moves. None without it");
 }
 
 bool RatingFlags::anyLevel(const CLI::App& command) const {
@@ -69,6 +72,14 @@ std::optional<std::vector<LevelRating>> RatingFlags::Rate(const LaunchOptions& o
         names.push_back(std::to_string(level.number()));
     } else {
         wrongFlag(command, "give --level N, --level-file PATH or --levels A-B");
+    }
+    if (!boosters.empty()) {
+        const std::optional<BoosterBag> bag = BoosterBag::Parse(boosters);
+        if (!bag)
+            wrongFlag(command, "--boosters \"" + boosters +
+                                   "\" is not NAME=COUNT[,NAME=COUNT...] with NAME one of spoon, dropper, "
+                                   "brush, xipai, cream (each once) and COUNT 0-99");
+        plan.boosters = *bag;
     }
     const auto results = plan.Play();
     if (!results)

@@ -19,6 +19,8 @@ struct RatingFlags {
     int runs = 0;
     std::string policy = "greedy";
     int jobs = 1;
+    // "spoon=2,brush=1": the boosters every run is given; none when empty.
+    std::string boosters;
 
     // Adds the flags to the command; --runs is required when `runsRequired`.
     void addOptions(CLI::App& command, bool runsRequired);

@@ -1,19 +1,24 @@
 #include "SimulatedPlayer.h"
 
+#include "BoosterUse.h"
 #include "Lookahead.h"
 #include "board/BoardDriver.h"
 #include "board/BoardScene.h"
 #include "board/RemoveControlle.h"
 #include "board/StalemateCheck.h"
+#include "data/DataManager.h"
+#include "data/DbKeys.h"
 #include "data/LevelManager.h"
 #include "platform/GameClock.h"
 #include "platform/SettingsStore.h"
 #include "platform/headless/ScriptedAds.h"
 #include "play/LoseBuyStepPanelScript.h"
+#include "progress/UserManager.h"
 #include "shell/HeadlessGame.h"
 #include "shell/HintDrag.h"
 #include "shell/LevelOutcome.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace sl {
@@ -39,7 +44,7 @@ std::optional<Swap> hintSwap(HeadlessGame& headless) {
 } // namespace
 
 SimulatedPlayer::Result SimulatedPlayer::Play(const std::filesystem::path& dataDir, std::uint64_t seed,
-                                              Game::DirectLevel level, Policy policy) {
+                                              Game::DirectLevel level, Policy policy, BoosterBag boosters) {
     HeadlessGame headless(
         HeadlessGame::Options{.dataDir = dataDir, .store = SettingsStore::openInMemory(), .seed = seed});
     LoseBuyStepPanelScript offers(headless.game().ui(), {LoseBuyStepPanelScript::Answer::Decline}, false,
@@ -47,7 +52,18 @@ SimulatedPlayer::Result SimulatedPlayer::Play(const std::filesystem::path& dataD
     headless.game().clock().addHook(
         [&offers](double) { offers.Update(); },
         [&offers](const sl::DueFrames& due) { return offers.idle() ? sl::DueFrames::kNever : due.next(); });
-    headless.PlayLevel(std::move(level));
+    headless.Start(std::move(level));
+    // The bag's boosters in the save, unlocked, before the level's HUD reads them.
+    for (std::size_t kind = 0; kind < BoosterBag::kKinds.size(); ++kind) {
+        if (boosters.counts[kind] == 0)
+            continue;
+        const Put_SkillType type = BoosterBag::kKinds[kind];
+        UserManager& user = headless.game().user();
+        if (const int owned = user.getSkill(type); owned < boosters.counts[kind])
+            user.AddSkill(boosters.counts[kind] - owned, type);
+        headless.game().data().SaveDBKey(DbKeys::DB_SkillOpen_(boosterOf(type)->unlockFlag), 0);
+    }
+    headless.WaitForLevel();
 
     Result result;
     const LevelManager& levels = headless.game().level();
@@ -71,6 +87,18 @@ SimulatedPlayer::Result SimulatedPlayer::Play(const std::filesystem::path& dataD
             // The tutorial's swap steps are followed as a new player would.
             if (const auto tutorial = headless.tutorialSwap()) {
                 swap = Swap{tutorial->first.r(), tutorial->first.c(), tutorial->second};
+            } else if (const auto use = BoosterChoice::Choose(headless, boosters)) {
+                const std::size_t kind = static_cast<std::size_t>(
+                    std::find(BoosterBag::kKinds.begin(), BoosterBag::kKinds.end(), use->type) -
+                    BoosterBag::kKinds.begin());
+                // One the board refuses is not tried again.
+                if (UseBooster(headless, use->type, use->row, use->col)) {
+                    --boosters.counts[kind];
+                    ++result.boostersUsed;
+                } else {
+                    boosters.counts[kind] = 0;
+                }
+                continue;
             } else {
                 swap = hintSwap(headless);
                 if (policy == Policy::Lookahead)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoosterChoice.h"
 #include "shell/Game.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ namespace sl {
 //   Lookahead: every swap that could make a line is played out to rest on a copy of the running
 //   game (a forked process), and the one with the most goal progress is kept, then the one with the
 //   most score, then the first in the hint's order.
+// Boosters only from the bag it is given: the save holds them (unlocked) and BoosterChoice spends
+// them, whichever the policy.
 class SimulatedPlayer final {
   public:
     enum class Policy { Greedy, Lookahead };
@@ -29,10 +32,11 @@ class SimulatedPlayer final {
         // The stars the win earned; 0 unless won.
         int stars = 0;
         int swaps = 0;
+        int boostersUsed = 0;
     };
 
     static Result Play(const std::filesystem::path& dataDir, std::uint64_t seed, Game::DirectLevel level,
-                       Policy policy = Policy::Greedy);
+                       Policy policy = Policy::Greedy, BoosterBag boosters = {});
 };
 
 } // namespace sl

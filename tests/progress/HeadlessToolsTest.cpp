@@ -68,10 +68,30 @@ TEST(BotCommand, TheLookaheadPlayerPlaysEachSwapOutAndWinsTheFirstLevel) {
     EXPECT_EQ(cli("bot --level 1 --runs 2 --policy lookahead --json --jobs 2").out, one.out);
 }
 
+// Level 20 closes its ten and the greedy player loses it on these seeds more often than not: given
+// boosters, it spends them (never more than it was given) on its last moves, and wins more; without
+// --boosters it spends none, though the fresh save holds some.
+TEST(BotCommand, BoostersAreSpentOnlyFromTheInventoryGivenAndHelp) {
+    const Ran without = cli("bot --level 20 --runs 2 --seed 2 --json");
+    ASSERT_EQ(without.status, 0) << without.out;
+    const nlohmann::json plain = jsonLines(without.out).at(0);
+    EXPECT_EQ(plain["boostersUsed"], 0);
+    ASSERT_LT(plain["wins"], 2) << "the fixture needs a level the player does not always win";
+
+    const Ran with = cli("bot --level 20 --runs 2 --seed 2 --json --jobs 2 --boosters brush=1,spoon=1");
+    ASSERT_EQ(with.status, 0) << with.out;
+    const nlohmann::json helped = jsonLines(with.out).at(0);
+    EXPECT_GE(helped["boostersUsed"], 1);
+    EXPECT_LE(helped["boostersUsed"], 2 * 2);
+    EXPECT_GT(helped["wins"], plain["wins"]);
+}
+
 TEST(BotCommand, WrongFlagsExitWith2) {
     for (const char* args :
          {"bot --runs 2", "bot --level 1", "bot --levels 3-1 --runs 1", "bot --level 1 --levels 1-2 --runs 1",
-          "bot --level 1 --runs 1 --policy best", "bot --level 1 --runs 1 --jobs 0"})
+          "bot --level 1 --runs 1 --policy best", "bot --level 1 --runs 1 --jobs 0",
+          "bot --level 1 --runs 1 --boosters hammer=1", "bot --level 1 --runs 1 --boosters spoon=1,spoon=2",
+          "bot --level 1 --runs 1 --boosters spoon", "bot --level 1 --runs 1 --boosters spoon=100"})
         EXPECT_EQ(cli(args).status, 2) << args;
 }
 
