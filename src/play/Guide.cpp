@@ -136,13 +136,17 @@ Sequence Guide::stepSequence() {
         co_return;
     }
     int tries = 0;
-    while (!boardAtRest()) {
-        ++tries;
-        co_await Wait{kRestPoll};
-    }
-    co_await Wait{kAfterRest};
-    if (tries >= kLongRestTries)
-        co_await Wait{kAfterLongRest};
+    // Read again after the pause: the level's hint opens a moment after the ready banner closes,
+    // and a step shown then would stand behind it, two boxes at once.
+    do {
+        while (!boardAtRest()) {
+            ++tries;
+            co_await Wait{kRestPoll};
+        }
+        co_await Wait{kAfterRest};
+        if (tries >= kLongRestTries)
+            co_await Wait{kAfterLongRest};
+    } while (!boardAtRest());
     showStep();
     co_await Wait{kLiftDelay};
     liftLater();
@@ -168,8 +172,8 @@ void Guide::InitData() {
 }
 
 bool Guide::boardAtRest() const {
-    // A panel in front (the level's hint) is read first.
-    return run_.ui().GetUICount() == 0 && run_.board().isCanUseSkill(true) &&
+    // A panel in front, or the level's hint about to open, is read first.
+    return !run_.hintDue() && run_.ui().GetUICount() == 0 && run_.board().isCanUseSkill(true) &&
            run_.board().logic().BoardStill();
 }
 

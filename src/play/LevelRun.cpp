@@ -48,7 +48,10 @@ LevelRun::LevelRun(PlayContext context, LevelHud* hud)
     reshuffle_ = std::make_unique<Reshuffle>(*this);
     showHint = [this] { board().remove().CheckStalemateGoIEnumerator(false); };
     StartGuide = [] {};
-    NextGuide2 = [this] { sequences_.start(openHintLater()); };
+    NextGuide2 = [this] {
+        hintDue_ = true;
+        sequences_.start(openHintLater());
+    };
     passLevel().present = true;
     installBoardHooks();
 }
@@ -184,6 +187,10 @@ void LevelRun::Update() {
     boss_->Start();
 }
 
+void LevelRun::BannerClosing() {
+    hintDue_ = data().dDataGameGuide.has(std::to_string(level().iLevelIndex)) && NextGuide2 != nullptr;
+}
+
 void LevelRun::ReadyBannerClosed() {
     if (data().dDataGameGuide.has(std::to_string(level().iLevelIndex)) && NextGuide2)
         NextGuide2();
@@ -191,6 +198,7 @@ void LevelRun::ReadyBannerClosed() {
 
 Sequence LevelRun::openHintLater() {
     co_await Wait{kHintPanelDelay};
+    hintDue_ = false;
     HintPanel::NextGuide2(context_.ui);
 }
 

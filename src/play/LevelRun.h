@@ -95,6 +95,10 @@ class LevelRun final {
     // (HintPanel.NextGuide2).
     std::function<void()> StartGuide;
     std::function<void()> NextGuide2;
+    // The ready banner is closing: a level with a hint will open it once the banner has gone, and
+    // until then the hint is due (the tutorial waits for it instead of showing a step under it).
+    void BannerClosing();
+    bool hintDue() const { return hintDue_; }
     // The daily tasks' first task when the win banner switches them on (InitGame.AddChallenge, which
     // the game screen installs; 1 asks for the first task). May be empty.
     std::function<void(int)> AddChallenge;
@@ -126,6 +130,7 @@ class LevelRun final {
     bool outsideBlocking() const;
 
     PlayContext context_;
+    bool hintDue_ = false;
     std::unique_ptr<LevelHud> ownHud_;
     LevelHud* hud_ = nullptr;
     Node* root_ = nullptr;

@@ -48,6 +48,7 @@ void ReadyGoPanel::Close() {
     if (run != nullptr) {
         run->passLevel().isLevelStart = true;
         run->Sound("ui_infoboard_out");
+        run->BannerClosing();
     }
     if (ui().Top() == this)
         ui().ClosePanel(true, false);

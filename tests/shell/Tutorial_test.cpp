@@ -200,6 +200,24 @@ TEST_F(Tutorial, TheFencesOfTheLiftedCellsComeUpWithThemAndGoBackAfter) {
     EXPECT_EQ(fences().lifted, 0);
 }
 
+// Level 3 has both a tutorial and the level's hint of its new element: the hint opens a moment after
+// the ready banner, and the tutorial's first step waits until it has been closed instead of standing
+// behind it.
+TEST_F(Tutorial, TheFirstStepWaitsForTheLevelsHintToClose) {
+    headless = std::make_unique<HeadlessGame>(
+        HeadlessGame::Options{.dataDir = SUGARLANE_TEST_DATA_DIR, .seed = 7, .answerPanels = false});
+    headless->PlayLevel({.number = 3});
+    ASSERT_NE(guide(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return ui().IsOpen(UIPanelType::Hint) || guide()->isStepShown(); }, 10));
+    EXPECT_FALSE(guide()->isStepShown()) << "the step showed before the hint";
+    ASSERT_TRUE(ui().IsOpen(UIPanelType::Hint));
+    seconds(3);
+    EXPECT_FALSE(guide()->isStepShown()) << "the step stands behind the hint";
+    ui().ClosePanel(true, false);
+    ASSERT_TRUE(runUntil([&] { return guide()->isStepShown(); }, 10));
+    EXPECT_EQ(ui().GetUICount(), 0);
+}
+
 TEST_F(Tutorial, ALevelWithoutOneNeverCreatesTheDisplayAndThePandaStaysAsleep) {
     play(oneMoveLevel());
     seconds(3);
