@@ -45,12 +45,7 @@ void BuyGoldPanel::InitUI() {
     showLines();
     showVideoButton();
     if (services_.pay) {
-        videos_ = services_.pay->ListenToVideos([this](const std::string&) {
-            if (indexads != 1)
-                return;
-            indexads = 0;
-            services_.pay->VideoCallBack(kVideoPlace);
-        });
+        videos_ = services_.pay->ListenForPlace(indexads, kVideoPlace);
         services_.pay->SetVideoReward(kVideoPlace, [this] {
             services_.pay->NextCatalogueReward();
             if (inFront())

@@ -235,14 +235,8 @@ void LevelSceneUI::listenToVideos() {
                       .livesFlight = [this](int) { map_.FlyLives(); },
                       .refreshCounters = [this] { Refresh(); },
                       .LoadAdNeedTime = [this] { LoadAdNeedTime(); }});
-    videos_ = pay->ListenToVideos([this](const std::string&) {
-        if (indexads != 1)
-            return;
-        indexads = 0;
-        // Taps wait for the cool-down the reward starts (LoadAdNeedTime brings the button back).
-        videoButton_->interactable = false;
-        context_.pay->VideoCallBack(kVideoPlace);
-    });
+    // Taps wait for the cool-down the reward starts (LoadAdNeedTime brings the button back).
+    videos_ = pay->ListenForPlace(indexads, kVideoPlace, [this] { videoButton_->interactable = false; });
 }
 
 void LevelSceneUI::OnVideoButton() {

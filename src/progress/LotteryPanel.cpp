@@ -65,12 +65,7 @@ void LotteryPanel::InitUI() {
     draw_->RandomList();
     ResLotteryUI();
     if (services_.pay) {
-        videos_ = services_.pay->ListenToVideos([this](const std::string&) {
-            if (indexads != 1)
-                return;
-            indexads = 0;
-            services_.pay->VideoCallBack(kVideoPlace);
-        });
+        videos_ = services_.pay->ListenForPlace(indexads, kVideoPlace);
         services_.pay->SetVideoReward(kVideoPlace, [this] { ActivateTheLuckyDraw(); });
     }
     if (db.GetDBKey(DbKeys::DB_Lottey_ChargesPaid, 0) == 1) {

@@ -83,6 +83,19 @@ PayManager::VideoSubscription PayManager::ListenToVideos(VideoListener listener)
     return subscription;
 }
 
+PayManager::VideoSubscription PayManager::ListenForPlace(int& indexads, std::string place,
+                                                         std::function<void()> onClaimed) {
+    return ListenToVideos(
+        [this, &indexads, place = std::move(place), onClaimed = std::move(onClaimed)](const std::string&) {
+            if (indexads != 1)
+                return;
+            indexads = 0;
+            if (onClaimed)
+                onClaimed();
+            VideoCallBack(place);
+        });
+}
+
 // Every listener hears every completion; a listener may close its screen (and so stop listening)
 // while it is told, so the list is taken first.
 void PayManager::onVideoCompleted(const std::string& place) {

@@ -74,6 +74,11 @@ class PayManager final {
     // Shows a video for a place; false, and nothing shown, when none is ready.
     bool PlayVideo(const std::string& place);
     [[nodiscard]] VideoSubscription ListenToVideos(VideoListener listener);
+    // The usual listener of a screen: on a completion while its flag is 1 the flag is cleared,
+    // onClaimed runs (may be empty) and the place's reward is granted (VideoCallBack). The flag must
+    // outlive the subscription.
+    [[nodiscard]] VideoSubscription ListenForPlace(int& indexads, std::string place,
+                                                   std::function<void()> onClaimed = {});
     // Grants the reward of a completed video: "loseBuyStep", "winPlay", "LosePanel", "buyGold",
     // "AdFree" or "lottery". "lottery" and "AdFree" are granted only while the map is the current
     // screen, "loseBuyStep" and "winPlay" only while it is not. Every grant counts one video of the day.
